@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+// A component with a life: start (in the frame after it was added, before the frame steps),
+// a frame step, destroy, and the application's focus and pause notices. Its delayed calls
+// and routines belong to it: they stop when it is destroyed.
+class Behaviour : public Component {
+public:
+    virtual void start() {}
+    virtual void update() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+
+    bool started() const { return started_; }
+    // True when the behaviour and its node (and every parent) are active.
+    bool isActiveAndEnabled() const;
+
+    // Calls a member function of this behaviour after a delay in seconds.
+    template <class T>
+    void invoke(void (T::*method)(), double seconds) {
+        T* self = static_cast<T*>(this);
+        scheduleCall(keyOf(method), [self, method] { (self->*method)(); }, seconds);
+    }
+    template <class T>
+    void cancelInvoke(void (T::*method)()) { cancelCalls(keyOf(method)); }
+    template <class T>
+    bool isInvoking(void (T::*method)()) const { return hasCalls(keyOf(method)); }
+    // Cancels every delayed call of this behaviour.
+    void cancelInvoke();
+
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+
+    using CallKey = std::array<unsigned char, 2 * sizeof(void*)>;
+
+private:
+    template <class M>
+    static CallKey keyOf(M method) {
+        static_assert(sizeof(M) <= sizeof(CallKey));
+        CallKey key{};
+        std::memcpy(key.data(), &method, sizeof(M));
+        return key;
+    }
+    void scheduleCall(const CallKey& key, std::function<void()> call, double seconds);
+    void cancelCalls(const CallKey& key);
+    bool hasCalls(const CallKey& key) const;
+
+    friend class Scene;
+    bool started_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+
+class Node;
+
+// Anything attached to a node: behaviours, UI elements, audio channels, sprites.
+// The node owns its components; they live and die with it.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+    Node& node() const { return *node_; }
+    bool enabled = true;
+
+private:
+    friend class Node;
+    Node* node_ = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,248 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+Scene* currentScene = nullptr;
+
+void logRoutineError(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        logError(std::string("routine failed: ") + e.what());
+    } catch (...) {
+        logError("routine failed");
+    }
+}
+} // namespace
+
+namespace detail {
+std::int64_t routineClockMicros() { return Scene::current().nowMicros(); }
+std::uint64_t routineClockFrame() { return Scene::current().frame(); }
+} // namespace detail
+
+Scene::Scene() : previous_(currentScene) { currentScene = this; }
+
+Scene::~Scene() {
+    clear();
+    currentScene = previous_;
+}
+
+Scene& Scene::current() {
+    if (!currentScene) throw std::logic_error("no scene exists");
+    return *currentScene;
+}
+
+Node& Scene::createNode(const std::string& name, Node* parent) {
+    auto node = std::make_shared<Node>();
+    node->name = name;
+    node->scene_ = this;
+    if (parent) {
+        node->parent_ = parent;
+        parent->children_.push_back(node);
+    } else {
+        roots_.push_back(node);
+    }
+    return *node;
+}
+
+void Scene::registerBehaviour(const std::shared_ptr<Behaviour>& behaviour) {
+    behaviours_.push_back(behaviour);
+    pendingStarts_.push_back(behaviour);
+}
+
+void Scene::step() {
+    runStarts();
+    if (contactPass) contactPass();
+    runUpdates();
+    runCalls();
+    runRoutines();
+    runDestroys();
+    ++frame_;
+}
+
+void Scene::runStarts() {
+    // Behaviours added by a start wait for the next frame, like any other addition.
+    std::vector<std::weak_ptr<Behaviour>> batch;
+    batch.swap(pendingStarts_);
+    std::vector<std::weak_ptr<Behaviour>> waiting;
+    for (auto& weak : batch) {
+        auto b = weak.lock();
+        if (!b || b->node().destroyRequested()) continue;
+        if (!b->isActiveAndEnabled()) {
+            waiting.push_back(weak);
+            continue;
+        }
+        b->started_ = true;
+        b->start();
+    }
+    pendingStarts_.insert(pendingStarts_.begin(), waiting.begin(), waiting.end());
+}
+
+void Scene::runUpdates() {
+    const std::size_t count = behaviours_.size();
+    bool expired = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto b = behaviours_[i].lock();
+        if (!b) {
+            expired = true;
+            continue;
+        }
+        if (b->started_ && b->isActiveAndEnabled()) b->update();
+    }
+    if (expired) {
+        std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& w) { return w.expired(); });
+    }
+}
+
+void Scene::runCalls() {
+    // Calls scheduled while this phase runs wait for a later frame, even with no delay.
+    const std::uint64_t lastOrder = callOrder_;
+    const std::int64_t now = nowMicros();
+    auto it = calls_.begin();
+    while (it != calls_.end() && it->first.first <= now) {
+        if (it->first.second >= lastOrder) {
+            ++it;
+            continue;
+        }
+        const auto key = it->first;
+        DelayedCall call = std::move(it->second);
+        calls_.erase(it);
+        if (!call.owner.expired()) call.call();
+        // The call may have cancelled or added others; anything it added comes after it.
+        it = calls_.upper_bound(key);
+    }
+}
+
+// Returns false once the routine has nothing more to do.
+bool Scene::resumeRoutine(RunningRoutine routine) {
+    auto owner = routine.owner.lock();
+    if (!owner) return false;
+    auto* behaviour = static_cast<Behaviour*>(owner.get());
+    if (!behaviour->isActiveAndEnabled()) return true;
+    auto& promise = routine.handle.promise();
+    if (promise.ready && !promise.ready()) return true;
+    promise.ready = nullptr;
+    routine.handle.resume();
+    if (promise.error) logRoutineError(promise.error);
+    return !routine.handle.done();
+}
+
+void Scene::runRoutines() {
+    // Routines started during this phase run up to their first wait at once and are
+    // resumed from the next frame on.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (routines_[i].finished) continue;
+        if (!resumeRoutine(routines_[i])) routines_[i].finished = true;
+    }
+    dropFinishedRoutines();
+}
+
+void Scene::dropFinishedRoutines() {
+    std::erase_if(routines_, [](RunningRoutine& r) {
+        if (!r.finished && !r.owner.expired()) return false;
+        r.handle.destroy();
+        return true;
+    });
+}
+
+void Scene::requestDestroy(Node& node) {
+    if (node.destroyRequested_) return;
+    node.destroyRequested_ = true;
+    pendingDestroys_.push_back(node.weak_from_this());
+}
+
+void Scene::notifyDestroy(Node& node) {
+    for (auto& c : node.components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->started_) b->onDestroy();
+    for (auto& child : node.children_) notifyDestroy(*child);
+}
+
+void Scene::release(Node& node) {
+    auto keep = node.shared_from_this();
+    auto& siblings = node.parent_ ? node.parent_->children_ : roots_;
+    std::erase(siblings, keep);
+    node.parent_ = nullptr;
+}
+
+void Scene::runDestroys() {
+    while (!pendingDestroys_.empty()) {
+        std::vector<std::weak_ptr<Node>> batch;
+        batch.swap(pendingDestroys_);
+        for (auto& weak : batch) {
+            auto node = weak.lock();
+            if (!node) continue;
+            notifyDestroy(*node);
+            release(*node);
+        }
+    }
+    dropFinishedRoutines();
+}
+
+void Scene::clear() {
+    auto roots = roots_;
+    for (auto& root : roots) notifyDestroy(*root);
+    roots_.clear();
+    pendingDestroys_.clear();
+    pendingStarts_.clear();
+    behaviours_.clear();
+    calls_.clear();
+    for (auto& r : routines_) r.handle.destroy();
+    routines_.clear();
+}
+
+namespace {
+Node* findIn(const std::vector<std::shared_ptr<Node>>& nodes, const std::string& name) {
+    for (auto& n : nodes) {
+        if (!n->activeSelf()) continue;
+        if (n->name == name) return n.get();
+        if (auto* found = findIn(n->children(), name)) return found;
+    }
+    return nullptr;
+}
+
+void visitIn(const std::vector<std::shared_ptr<Node>>& nodes, const std::function<void(Node&)>& visitor) {
+    for (auto& n : nodes) {
+        visitor(*n);
+        visitIn(n->children(), visitor);
+    }
+}
+} // namespace
+
+Node* Scene::find(const std::string& name) const { return findIn(roots_, name); }
+
+std::vector<Node*> Scene::findAllWithTag(const std::string& tag) const {
+    std::vector<Node*> found;
+    visit([&](Node& n) {
+        if (n.tag == tag && n.activeInHierarchy()) found.push_back(&n);
+    });
+    return found;
+}
+
+void Scene::visit(const std::function<void(Node&)>& visitor) const { visitIn(roots_, visitor); }
+
+void Scene::forEachBehaviour(const std::function<void(Behaviour&)>& fn) {
+    auto snapshot = behaviours_;
+    for (auto& weak : snapshot)
+        if (auto b = weak.lock(); b && b->started_ && b->isActiveAndEnabled()) fn(*b);
+}
+
+void Scene::broadcastFocus(bool focused) {
+    forEachBehaviour([focused](Behaviour& b) { b.onApplicationFocus(focused); });
+}
+
+void Scene::broadcastPause(bool paused) {
+    forEachBehaviour([paused](Behaviour& b) { b.onApplicationPause(paused); });
+}
+
+std::size_t Scene::behaviourCount() const {
+    return static_cast<std::size_t>(std::count_if(behaviours_.begin(), behaviours_.end(),
+                                                  [](const auto& w) { return !w.expired(); }));
+}
+
+} // namespace engine
