@@ -1,0 +1,18 @@
+#include "engine/core/Frame.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+void runFrame(Scene& scene, Input& in) {
+    mainThread().drain();
+    ui::dispatchPointerEvents(scene, in);
+    scene.step();
+    in.endFrame();
+    in.beginFrame();
+}
+
+} // namespace engine
