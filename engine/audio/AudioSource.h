@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// An audio channel on a node: one sound of its own that it plays, loops and stops, and
+// one-shots that mix with whatever plays. Its volume scales both, also while they play.
+class AudioSource : public Component {
+public:
+    ~AudioSource() override;
+
+    void setClip(const std::string& path) { clip_ = audio().clip(path); }
+    void setClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
+    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+
+    bool loop = false;
+    float volume() const { return volume_; }
+    void setVolume(float volume);
+
+    void play();
+    void stop();
+    bool isPlaying() const;
+    void playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1);
+
+private:
+    struct Voice {
+        int channel;
+        float scale;
+    };
+    std::shared_ptr<AudioClip> clip_;
+    float volume_ = 1;
+    int channel_ = -1;
+    std::vector<Voice> oneShots_;
+};
+
+} // namespace engine
