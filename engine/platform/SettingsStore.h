@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+enum class SettingType { Int, Float, String };
+
+const char* settingTypeName(SettingType type);
+// "int", "float" or "string"; nothing for any other word.
+std::optional<SettingType> settingTypeFromName(std::string_view name);
+
+using SettingValue = std::variant<std::int32_t, float, std::string>;
+
+SettingType settingTypeOf(const SettingValue& value);
+// The value as a line of text: decimal int, shortest float that reads back the same, or the string.
+std::string settingValueText(const SettingValue& value);
+
+struct SettingEntry {
+    std::string key;
+    SettingValue value;
+    SettingType type() const { return settingTypeOf(value); }
+};
+
+// The persistent key-value store of the game: int, float and string values under
+// case-sensitive keys, kept in an SQLite file.
+//
+// Reads and writes work on memory; nothing reaches the file until save(), which writes
+// every change since the last save in one transaction, so a crash or power cut leaves the
+// file as it was before or after the save, never in between. A file that SQLite cannot read
+// (corrupt, not a database, unreadable) is moved aside to "<file>.corrupt-<timestamp>" with
+// an error log line, and the store starts empty: the player loses settings, never the game.
+//
+// Used from the main thread, and from outside-service callbacks that the game did not
+// marshal; every operation takes the store's lock.
+class SettingsStore {
+public:
+    explicit SettingsStore(std::filesystem::path file);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    bool hasKey(std::string_view key) const;
+    // A missing key, or a key holding another type, reads as 0, 0.0 or "".
+    std::int32_t getInt(std::string_view key) const;
+    float getFloat(std::string_view key) const;
+    std::string getString(std::string_view key) const;
+
+    void setInt(std::string_view key, std::int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    void deleteKey(std::string_view key);
+
+    // Writes the changes since the last save in one transaction. False (with an error log
+    // line) when the file cannot be written; the changes stay in memory for the next save.
+    bool save();
+
+    // Every entry with its type, sorted by key, as the store reads now (unsaved writes included).
+    std::vector<SettingEntry> entries() const;
+
+private:
+    void open();
+    bool loadEntries();
+    void moveAsideCorruptFile(const std::string& reason);
+    void set(std::string_view key, SettingValue value);
+    bool writePending();
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    std::map<std::string, SettingValue, std::less<>> values_;
+    // Keys changed since the last save: a value to write, or nothing for a delete.
+    std::map<std::string, std::optional<SettingValue>, std::less<>> pending_;
+    mutable std::mutex mutex_;
+};
+
+} // namespace engine
