@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -49,8 +50,11 @@ public:
     // Every node, in drawing order (depth first, parents before children).
     void visit(const std::function<void(Node&)>& visitor) const;
 
-    // Removes every node at once, calling their destroy handlers (scene reload).
+    // Removes every node at once, calling their destroy handlers.
     void clear();
+    // Asks the loop to rebuild the scene from scratch after the current frame.
+    void requestReload() { reloadRequested_ = true; }
+    bool takeReloadRequest() { return std::exchange(reloadRequested_, false); }
 
     void broadcastFocus(bool focused);
     void broadcastPause(bool paused);
@@ -99,6 +103,7 @@ private:
     std::uint64_t frame_ = 0;
     std::uint64_t callOrder_ = 0;
     Scene* previous_ = nullptr;
+    bool reloadRequested_ = false;
 };
 
 } // namespace engine
