@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <system_error>
@@ -40,8 +41,11 @@ std::string quickCheck(sqlite3* db) {
     const int rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
     const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    const std::string text = result ? result : "";
-    return text == "ok" ? std::string() : text;
+    std::string text = result ? result : "";
+    if (text == "ok") return {};
+    // The report lists every damaged page on its own line; a few make a telling log line.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text.size() > 160 ? text.substr(0, 160) + "..." : text;
 }
 
 std::optional<SettingValue> rowValue(sqlite3_stmt* row, std::string_view type, std::string& problem) {
