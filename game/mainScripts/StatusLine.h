@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace talune {
+
+// The device status the game reports with every web query.
+struct DeviceStatus {
+    std::string platform;
+    std::string deviceId;
+    std::string timezone;
+    std::int32_t progress = 0;  // the furthest story step of the four save slots
+    std::string version;
+    std::string system;         // spaces become "_" in the line
+    std::string language;
+    std::string isNew;          // "YES" or "NO"
+    std::string deviceLanguage;
+};
+
+// The nine fields joined by "#$".
+std::string statusLine(const DeviceStatus& status);
+
+// The endpoint setting with https added when it names no scheme.
+std::string withDefaultScheme(std::string_view address);
+
+// <endpoint>/talune_data_3_0_0.php?<scrambled line>: the line is the whole query.
+std::string webQueryAddress(std::string_view endpoint, std::string_view scrambledLine);
+
+// The web site with the scrambled line as its query; Arabic and French readers get their
+// own directory right after the host ("ar/", "fr/").
+std::string webSiteLink(std::string_view site, std::string_view language, std::string_view scrambledLine);
+
+} // namespace talune

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/mainScripts/ContentTable.h"
+
+using namespace talune;
+
+namespace {
+
+ContentMap story(const std::string& text) { return parseStoryTable(text, "text/test_3_0_0"); }
+
+TEST(StoryTable, GivesKeyDashColumnForEveryField) {
+    const ContentMap table = story("step#;label#;image#;\n@;12#;Hello#;a.png#;\n");
+    EXPECT_EQ(table, (ContentMap{{"12-step", "12"}, {"12-label", "Hello"}, {"12-image", "a.png"}}));
+}
+
+struct RecordCase {
+    const char* name;
+    const char* text;
+    ContentMap expected;
+};
+
+class StoryRecords : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(StoryRecords, FollowTheHeader) {
+    EXPECT_EQ(story(GetParam().text), GetParam().expected) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StoryRecords, ::testing::Values(
+    RecordCase{"the last header field never becomes a column, even when it has text",
+               "step#;label#;image@;1#;a#;b#;c", {{"1-step", "1"}, {"1-label", "a"}}},
+    RecordCase{"a long record adds entries only for the columns",
+               "step#;label#;\n@;1#;a#;extra#;more#;\n", {{"1-step", "1"}, {"1-label", "a"}}},
+    RecordCase{"a short record adds entries only for the fields it has",
+               "step#;label#;image#;\n@;1\n", {{"1\n-step", "1\n"}}},
+    RecordCase{"a copy of the header is skipped like the header",
+               "step#;label#;@;step#;label#;@;2#;b#;", {{"2-step", "2"}, {"2-label", "b"}}},
+    RecordCase{"nothing is trimmed and empty fields count",
+               "step#;label#;image#;x@; 3#;#; b #;", {{" 3-step", " 3"}, {" 3-label", ""}, {" 3-image", " b "}}},
+    RecordCase{"a header alone gives an empty table", "step#;label#;", {}},
+    RecordCase{"an empty text gives an empty table", "", {}}));
+
+TEST(StoryTable, DuplicateKeyFailsNamingTheResourceAndTheKey) {
+    try {
+        story("step#;label#;@;7#;a#;@;8#;b#;@;7#;c#;");
+        FAIL() << "a duplicate key was accepted";
+    } catch (const ContentTableError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("text/test_3_0_0"), std::string::npos) << message;
+        EXPECT_NE(message.find("\"7-step\""), std::string::npos) << message;
+    }
+}
+
+// A label record: "id", the English key, then the 13 translations in the fixed order.
+std::string labelRecord(const std::string& key, const std::string& tag, std::size_t extraFields = 0) {
+    std::string record = "0#;" + key;
+    for (const std::string_view language : kLabelLanguages) record += "#;" + tag + std::string(language);
+    for (std::size_t i = 0; i < extraFields; ++i) record += "#;unused" + std::to_string(i);
+    return record;
+}
+
+ContentMap labels(const std::string& text) {
+    return parseLabelTable(text, [](std::string_view key) { ADD_FAILURE() << "record error for " << key; });
+}
+
+TEST(LabelTable, FifteenFieldsGiveThirteenTranslationsInTheFixedOrder) {
+    const ContentMap table = labels(labelRecord("Story Mode", "t-"));
+    ASSERT_EQ(table.size(), 13u);
+    EXPECT_EQ(table.at("Story Mode-arabic"), "t-arabic");
+    EXPECT_EQ(table.at("Story Mode-chine"), "t-chine");
+    EXPECT_EQ(table.at("Story Mode-turkish"), "t-turkish");
+    EXPECT_FALSE(table.contains("Story Mode-english"));
+}
+
+TEST(LabelTable, FourteenFieldsAreSkippedAndSixteenUseFieldsOneToFourteen) {
+    std::string fourteen = labelRecord("Short", "s-");
+    fourteen.erase(fourteen.rfind("#;"));
+    const ContentMap table = labels(fourteen + "@;" + labelRecord("Long", "l-", 1) + "@;" + labelRecord("Longer", "x-", 5));
+    EXPECT_FALSE(table.contains("Short-arabic"));
+    EXPECT_EQ(table.at("Long-turkish"), "l-turkish");
+    EXPECT_EQ(table.at("Longer-turkish"), "x-turkish");
+    EXPECT_EQ(table.size(), 26u);
+}
+
+TEST(LabelTable, FirstRecordOfAKeyWinsAndTheHeaderIsARecordLikeAnyOther) {
+    const ContentMap table = labels(labelRecord("Play", "first-") + "@;" + labelRecord("Play", "second-") + "@;" +
+                                    labelRecord("Cards Mode", "c-"));
+    EXPECT_EQ(table.at("Play-german"), "first-german");
+    EXPECT_EQ(table.at("Cards Mode-german"), "c-german");
+}
+
+} // namespace
