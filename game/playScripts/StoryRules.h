@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace talune {
+
+// The fixed steps of the story graph.
+inline constexpr int kNameEntryStep = 1;       // the companion's name is asked here
+inline constexpr int kSecondEntryStep = 29;    // a second name is asked here
+inline constexpr int kFirstAdvertStep = 101;   // no advert interrupts the story before this step
+inline constexpr int kPausePictureStep = 689;  // leaving it shows the pause picture first
+inline constexpr int kFinishedFromStep = 694;  // a slot at this step or later counts as finished
+inline constexpr int kLastStep = 700;
+inline constexpr int kLookAheadLimit = 701;    // the preload never reads past this step
+
+// When the web answer asked to skip input, the two entry steps give way to the step after.
+int stepAfterInputSkip(int step, bool skipInput);
+
+// Steps whose first arrival on a device is reported once.
+bool isMilestoneStep(int step);
+
+// The settings key of a slot's progress, and of a text entered in it.
+std::string slotStepKey(const std::string& slotName);
+std::string slotEntryKey(const std::string& prefix, const std::string& slotName);
+
+} // namespace talune

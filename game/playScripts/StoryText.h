@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace talune {
+
+// Text helpers of the story. Texts are UTF-8; a "character" is one code point, so a name
+// typed in Arabic or Russian counts the letters a player sees.
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to);
+
+// The configuration names pictures and sounds with or without their file endings.
+std::string pictureName(std::string_view imageCell);  // ".jpg" and ".png" removed
+std::string soundName(std::string_view mp3Cell);      // ".mp3" removed
+
+std::size_t characterCount(std::string_view text);
+
+// Moves the first character of `from` to the end of `to`; nothing when `from` is empty.
+void moveFirstCharacter(std::string& from, std::string& to);
+
+// The text with its first character in upper case (Latin, Greek and Cyrillic letters;
+// other scripts have no case and stay as they are).
+std::string withCapitalFirstLetter(std::string_view text);
+
+// Puts the companion's name into a step text: every "$", "William", "william", "وليام" and
+// "ویلیام" in that order, then the translation of the label "William" (a translation
+// listing several spellings separated by "," has each of them replaced in turn).
+std::string substituteName(std::string label, std::string_view name, std::string_view williamTranslation);
+
+} // namespace talune
