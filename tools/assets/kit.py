@@ -63,15 +63,17 @@ def attrs(**kw):
 class Svg:
     """One picture: a canvas of w x h pixels with its own definitions."""
 
-    def __init__(self, w, h):
+    def __init__(self, w, h, id_prefix=""):
+        """id_prefix keeps definition ids apart when one picture is drawn inside another."""
         self.w, self.h = w, h
         self.defs = []
         self.body = []
         self._ids = 0
+        self._prefix = id_prefix
 
     def new_id(self, prefix):
         self._ids += 1
-        return "%s%d" % (prefix, self._ids)
+        return "%s%s%d" % (self._prefix, prefix, self._ids)
 
     def add(self, *elements):
         self.body.extend(elements)
