@@ -1,0 +1,80 @@
+#include "CommandLine.h"
+
+#include <charconv>
+
+const char* const kUsage =
+    "usage: talune [options]\n"
+    "       talune settings list | get KEY | set KEY int|float|string VALUE [--data-dir DIR]\n"
+    "\n"
+    "Opens the game in a window unless --headless is given.\n"
+    "\n"
+    "  --headless            no window and no sound device; fixed 1/60 s frames\n"
+    "  --frames N            run at least N frames, then stop\n"
+    "  --script FILE         play timed input: wait N, click NAME, hold NAME N, tap X Y,\n"
+    "                        key NAME, type TEXT, shake, dump, screenshot FILE\n"
+    "  --screenshot FILE.png write a picture of the screen after the last frame\n"
+    "  --dump-scene          print the node tree as JSON after the last frame\n"
+    "  --window WxH          window (or headless screen) size in pixels, default 540x960\n"
+    "  --data-dir DIR        where the settings store and logs live\n"
+    "  --resources DIR       the resources folder to load from\n"
+    "  --lang WORD           start in this language (english, arabic, french, ...)\n"
+    "  --setting KEY=VALUE   override a setting of the build for this run (repeatable)\n"
+    "  --version             print the version\n"
+    "  --help                print this text\n"
+    "\n"
+    "In the window: F11 toggles fullscreen, F2 shakes the phone, Escape goes back.\n";
+
+namespace {
+
+int parsePositive(const std::string& option, const std::string& text) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || ptr != text.data() + text.size() || value <= 0)
+        throw UsageError(option + " needs a positive whole number, not \"" + text + "\"");
+    return value;
+}
+
+void parseWindow(const std::string& text, engine::RunOptions& run) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) throw UsageError("--window needs WIDTHxHEIGHT, not \"" + text + "\"");
+    run.width = parsePositive("--window", text.substr(0, x));
+    run.height = parsePositive("--window", text.substr(x + 1));
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    std::size_t i = 0;
+    if (!args.empty() && args[0] == "settings") {
+        cl.mode = CommandLine::Mode::Settings;
+        i = 1;
+    }
+    auto value = [&](const std::string& option) -> const std::string& {
+        if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
+        return args[++i];
+    };
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--data-dir") cl.dataDir = value(a);
+        else if (a == "--resources") cl.resourcesDir = value(a);
+        else if (a == "--help" || a == "-h") cl.mode = CommandLine::Mode::Help;
+        else if (a == "--version") cl.mode = CommandLine::Mode::Version;
+        else if (cl.mode == CommandLine::Mode::Settings) cl.settingsArgs.push_back(a);
+        else if (a == "--headless") cl.run.headless = true;
+        else if (a == "--frames") cl.run.frames = parsePositive(a, value(a));
+        else if (a == "--script") cl.run.script = value(a);
+        else if (a == "--screenshot") cl.run.screenshot = value(a);
+        else if (a == "--dump-scene") cl.run.dumpScene = true;
+        else if (a == "--window") parseWindow(value(a), cl.run);
+        else if (a == "--lang") cl.language = value(a);
+        else if (a == "--setting") {
+            const std::string& kv = value(a);
+            if (kv.find('=') == std::string::npos) throw UsageError("--setting needs KEY=VALUE, not \"" + kv + "\"");
+            cl.settingOverrides.push_back(kv);
+        } else {
+            throw UsageError("unknown option \"" + a + "\"");
+        }
+    }
+    return cl;
+}

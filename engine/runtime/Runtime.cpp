@@ -1,0 +1,262 @@
+#include "engine/runtime/Runtime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Platform.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/SceneDump.h"
+#include "engine/runtime/Script.h"
+
+namespace engine {
+namespace {
+
+struct SdlDeleter {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    void operator()(SDL_GameController* c) const { SDL_GameControllerClose(c); }
+};
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+std::optional<Key> keyOf(SDL_Keycode code) {
+    switch (code) {
+    case SDLK_RETURN: return Key::Return;
+    case SDLK_KP_ENTER: return Key::KeypadEnter;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_AC_BACK: return Key::Escape;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return Key::Fire;
+    case SDLK_F2: return Key::Shake;
+    case SDLK_F11: return Key::Fullscreen;
+    default: return std::nullopt;
+    }
+}
+
+// The window, its renderer and the events that reach the game through them.
+class Display {
+public:
+    Display(const RunOptions& o) : headless_(o.headless) {
+        if (headless_) {
+            surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888));
+            if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        } else {
+            window_.reset(SDL_CreateWindow("Talune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                           o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+            if (window_) {
+                renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+                if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+            }
+            SDL_StartTextInput();
+        }
+        if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
+        SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+        updateScreenSize();
+    }
+
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+
+    void updateScreenSize() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+        input().setScreenSize(w, h);
+    }
+
+    // Returns false when the player closes the window.
+    bool pollEvents(Scene& scene) {
+        if (headless_) return true;
+        Input& in = input();
+        const float h = static_cast<float>(in.screenHeight());
+        auto toScreen = [&](int x, int y) {
+            // Window coordinates may differ from output pixels on high-density displays.
+            int ww = 1, wh = 1;
+            SDL_GetWindowSize(window_.get(), &ww, &wh);
+            const float sx = static_cast<float>(in.screenWidth()) / static_cast<float>(ww);
+            const float sy = h / static_cast<float>(wh);
+            return Vec2{static_cast<float>(x) * sx, h - static_cast<float>(y) * sy};
+        };
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) in.pointerPress(toScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) in.pointerRelease(toScreen(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION: in.pointerMove(toScreen(e.motion.x, e.motion.y)); break;
+            case SDL_TEXTINPUT: in.typeText(e.text.text); break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (auto k = keyOf(e.key.keysym.sym)) {
+                    if (*k == Key::Fullscreen) toggleFullscreen();
+                    in.keyPress(*k);
+                }
+                break;
+            case SDL_KEYUP:
+                if (auto k = keyOf(e.key.keysym.sym)) in.keyRelease(*k);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!controller_) controller_.reset(SDL_GameControllerOpen(e.cdevice.which));
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) in.keyPress(Key::Fire);
+                break;
+            case SDL_CONTROLLERBUTTONUP:
+                if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) in.keyRelease(Key::Fire);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene.broadcastFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene.broadcastFocus(false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: scene.broadcastPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: scene.broadcastPause(false); break;
+            default: break;
+            }
+        }
+        if (controller_) {
+            auto axis = [&](SDL_GameControllerAxis a) {
+                const float v = static_cast<float>(SDL_GameControllerGetAxis(controller_.get(), a)) / 32767.0f;
+                return std::abs(v) < 0.2f ? 0.0f : v;
+            };
+            in.setAxes(axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY));
+        }
+        return true;
+    }
+
+    void present() { SDL_RenderPresent(renderer_.get()); }
+
+private:
+    void toggleFullscreen() {
+        const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    bool headless_;
+    SdlPtr<SDL_Window> window_;
+    SdlPtr<SDL_Surface> surface_;
+    SdlPtr<SDL_Renderer> renderer_;
+    SdlPtr<SDL_GameController> controller_;
+};
+
+std::string readScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError("cannot read the script " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Keeps the window at 60 frames per second of real time; game time itself is fixed.
+class Pacer {
+public:
+    Pacer() : frequency_(SDL_GetPerformanceFrequency()), next_(SDL_GetPerformanceCounter()) {}
+    void wait() {
+        next_ += frequency_ / Scene::kFramesPerSecond;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now < next_) SDL_Delay(static_cast<Uint32>((next_ - now) * 1000 / frequency_));
+        else if (now - next_ > frequency_ / 4) next_ = now;  // far behind: do not race to catch up
+    }
+
+private:
+    Uint64 frequency_;
+    Uint64 next_;
+};
+
+} // namespace
+
+std::string defaultDataDir() {
+    char* path = SDL_GetPrefPath("Talune", "Talune");
+    std::string dir = path ? path : ".";
+    SDL_free(path);
+    return dir;
+}
+
+int runGame(const RunOptions& options, const std::function<void()>& buildScene) {
+    if (options.headless) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const Uint32 systems = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+    if (SDL_Init(systems) != 0) {
+        logError(std::string("cannot start SDL: ") + SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");  // the screen never dims while playing
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    TTF_Init();
+    audio().open(*platform().resources, options.headless);
+
+    int exitCode = 0;
+    {
+        Display display(options);
+        render::Renderer renderer(display.renderer());
+        Scene scene;
+        Input& in = input();
+        auto draw = [&] { renderer.draw(scene); };
+        auto screenshot = [&](const std::string& file) {
+            draw();
+            render::savePng(display.renderer(), file);
+        };
+        std::unique_ptr<ScriptPlayer> player;
+        try {
+            if (!options.script.empty())
+                player = std::make_unique<ScriptPlayer>(
+                    parseScript(readScript(options.script)),
+                    ScriptPlayer::Hooks{[&] { std::cout << dumpScene(scene) << std::flush; }, screenshot});
+            buildScene();
+            Pacer pacer;
+            int frames = 0;
+            bool scriptRunning = player != nullptr;
+            for (;;) {
+                if (!display.pollEvents(scene)) break;
+                if (scriptRunning) scriptRunning = player->prepareFrame(scene, in);
+                const bool framesLeft = options.frames && frames < *options.frames;
+                if (!scriptRunning && !framesLeft && (options.headless || options.frames || player)) break;
+                runFrame(scene, in);
+                ++frames;
+                if (scene.takeReloadRequest()) {
+                    scene.clear();
+                    buildScene();
+                }
+                if (!options.headless) {
+                    draw();
+                    display.present();
+                    pacer.wait();
+                }
+            }
+            if (!options.screenshot.empty()) screenshot(options.screenshot);
+            if (options.dumpScene) std::cout << dumpScene(scene) << std::flush;
+        } catch (const std::exception& e) {
+            logError(e.what());
+            exitCode = 1;
+        }
+        scene.clear();
+    }
+    audio().close();
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return exitCode;
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/runtime/SceneDump.h"
+
+#include <cstdio>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Json.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+std::string number(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(v));
+    return buf;
+}
+
+void dumpNode(const Node& node, std::string& out) {
+    out += "{\"name\":" + jsonQuote(node.name);
+    out += ",\"active\":";
+    out += node.activeSelf() ? "true" : "false";
+    out += ",\"tag\":" + jsonQuote(node.tag);
+    if (auto* text = node.getComponent<ui::Text>()) out += ",\"text\":" + jsonQuote(text->text);
+    if (auto* image = node.getComponent<ui::Image>(); image && !image->spritePath().empty())
+        out += ",\"sprite\":" + jsonQuote(image->spritePath());
+    if (node.size.x != 0 || node.size.y != 0)
+        out += ",\"size\":[" + number(node.size.x) + "," + number(node.size.y) + "]";
+    const Vec3 p = node.localPosition;
+    if (p.x != 0 || p.y != 0 || p.z != 0)
+        out += ",\"position\":[" + number(p.x) + "," + number(p.y) + "," + number(p.z) + "]";
+    out += ",\"children\":[";
+    bool first = true;
+    for (auto& child : node.children()) {
+        if (!first) out += ",";
+        first = false;
+        dumpNode(*child, out);
+    }
+    out += "]}";
+}
+
+} // namespace
+
+std::string dumpScene(const Scene& scene) {
+    std::string out = "{\"frame\":" + std::to_string(scene.frame()) + ",\"nodes\":[";
+    bool first = true;
+    for (auto& root : scene.roots()) {
+        if (!first) out += ",";
+        first = false;
+        dumpNode(*root, out);
+    }
+    out += "]}\n";
+    return out;
+}
+
+} // namespace engine
