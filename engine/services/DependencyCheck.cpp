@@ -1,0 +1,43 @@
+#include "engine/services/DependencyCheck.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace engine {
+
+DesktopDependencyCheck::DesktopDependencyCheck(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+
+DesktopDependencyCheck::~DesktopDependencyCheck() {
+    for (auto& t : running_) t.join();
+}
+
+void DesktopDependencyCheck::checkAsync(Done done) {
+    running_.emplace_back([dir = dataDir_, done = std::move(done)] { done(checkDataDir(dir)); });
+}
+
+std::string DesktopDependencyCheck::checkDataDir(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        return "unavailable: the data folder " + dataDir.string() + " cannot be created";
+    }
+    const auto probe = dataDir / ".write-check";
+    const bool written = static_cast<bool>(std::ofstream(probe) << "ok");
+    std::filesystem::remove(probe, ec);
+    if (!written) return "unavailable: the data folder " + dataDir.string() + " is not writable";
+    return available;
+}
+
+void FakeDependencyCheck::checkAsync(Done done) {
+    ++checks;
+    if (status) done(*status);
+    else waiting_.push_back(std::move(done));
+}
+
+void FakeDependencyCheck::complete(const std::string& result) {
+    auto callers = std::move(waiting_);
+    waiting_.clear();
+    for (auto& done : callers) done(result);
+}
+
+} // namespace engine

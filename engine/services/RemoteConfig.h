@@ -1,0 +1,82 @@
+#pragma once
+#include <chrono>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Async.h"
+#include "engine/core/MainThreadQueue.h"
+
+namespace engine {
+
+class HttpClient;
+
+enum class FetchStatus { Success, Failure, Pending };
+
+// Remote configuration: string values by key that operators change without an update.
+// A fetch brings values in; activate makes the fetched values the ones read. Results
+// complete on the main thread.
+class RemoteConfig {
+public:
+    // What the mobile services use when the caller names no expiration: twelve hours.
+    static constexpr std::chrono::seconds defaultCacheExpiration{12 * 60 * 60};
+
+    virtual ~RemoteConfig() = default;
+    // A fetch younger than cacheExpiration is answered from the cache, without the network.
+    virtual AsyncPtr<FetchStatus> fetch(std::chrono::seconds cacheExpiration) = 0;
+    // Completes with true when fetched values became active, false when there was nothing new.
+    virtual AsyncPtr<bool> activate() = 0;
+    // Pending while a fetch runs (and before the first one); then its outcome.
+    virtual FetchStatus lastFetchStatus() const = 0;
+    // The active value of the key, or "" when it has none.
+    virtual std::string stringValue(std::string_view key) const = 0;
+};
+
+// Desktop: a JSON object of key/values, from an http(s) address through the HTTP client,
+// or from a local file for any other source text. Numbers and booleans read as their text;
+// a nested value or an unreadable answer fails the fetch (with an error log line) and
+// keeps the values held so far.
+class DesktopRemoteConfig : public RemoteConfig {
+public:
+    DesktopRemoteConfig(std::string source, HttpClient& http, MainThreadQueue& queue = mainThread());
+    AsyncPtr<FetchStatus> fetch(std::chrono::seconds cacheExpiration) override;
+    AsyncPtr<bool> activate() override;
+    FetchStatus lastFetchStatus() const override;
+    std::string stringValue(std::string_view key) const override;
+
+private:
+    struct State;
+    std::string source_;
+    HttpClient& http_;
+    MainThreadQueue& queue_;
+    // Shared with answers still on their way, which must not outlive it unnoticed.
+    std::shared_ptr<State> state_;
+};
+
+// Answers with scripted outcomes at the next main-thread drain and records what was asked.
+class FakeRemoteConfig : public RemoteConfig {
+public:
+    explicit FakeRemoteConfig(MainThreadQueue& queue = mainThread()) : queue_(queue) {}
+
+    std::map<std::string, std::string, std::less<>> values; // read by stringValue at any time
+    std::deque<FetchStatus> fetchOutcomes;                   // one per fetch; Success when empty
+    bool activateOutcome = true;
+    std::vector<std::chrono::seconds> fetchRequests;
+    int activations = 0;
+
+    AsyncPtr<FetchStatus> fetch(std::chrono::seconds cacheExpiration) override;
+    AsyncPtr<bool> activate() override;
+    FetchStatus lastFetchStatus() const override { return *status_; }
+    std::string stringValue(std::string_view key) const override;
+
+private:
+    MainThreadQueue& queue_;
+    // Shared with answers still queued, so a fake destroyed first is never written to.
+    std::shared_ptr<FetchStatus> status_ = std::make_shared<FetchStatus>(FetchStatus::Pending);
+};
+
+} // namespace engine
