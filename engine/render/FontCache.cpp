@@ -1,0 +1,95 @@
+#include "engine/render/FontCache.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/Utf8.h"
+#include "engine/render/Assets.h"
+
+namespace engine::render {
+namespace {
+bool isBoldFace(TTF_Font* font) {
+    const char* styleName = TTF_FontFaceStyleName(font);
+    if (!styleName) return false;
+    const std::string name(styleName);
+    return name.find("Bold") != std::string::npos || name.find("Black") != std::string::npos ||
+           name.find("Heavy") != std::string::npos;
+}
+} // namespace
+
+FontCache& FontCache::shared() {
+    static FontCache cache;
+    return cache;
+}
+
+FontCache::FontCache() {
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        throw std::runtime_error(std::string("SDL2_ttf cannot start: ") + TTF_GetError());
+}
+
+FontCache::~FontCache() {
+    for (auto& entry : fonts_)
+        if (entry.second) TTF_CloseFont(entry.second);
+}
+
+std::string shapingScriptOf(std::string_view utf8) {
+    for (char32_t c : utf8ToCodePoints(utf8)) {
+        if (c >= 0x0900 && c <= 0x097F) return "Deva";
+        if (c >= 0x0E00 && c <= 0x0E7F) return "Thai";
+    }
+    return "";
+}
+
+TTF_Font* FontCache::font(const ui::FontKey& key, std::string_view forText) {
+    if (key.size <= 0) return nullptr;
+    const std::string script = shapingScriptOf(forText);
+    const Key k{key.fontPath, key.size, key.style, script};
+    auto it = fonts_.find(k);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* opened = open(key, script);
+    fonts_.emplace(k, opened);
+    return opened;
+}
+
+TTF_Font* FontCache::open(const ui::FontKey& key, const std::string& script) {
+    const auto file = assetResources().resolve(ResourceKind::Font, key.fontPath);
+    if (!file) {
+        if (!missing_[key.fontPath]) logError("no font \"" + key.fontPath + "\"");
+        missing_[key.fontPath] = true;
+        return nullptr;
+    }
+    TTF_Font* f = TTF_OpenFont(file->string().c_str(), key.size);
+    if (!f) {
+        if (!missing_[key.fontPath]) logError("font \"" + key.fontPath + "\" cannot be opened: " + TTF_GetError());
+        missing_[key.fontPath] = true;
+        return nullptr;
+    }
+    TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
+    if (!script.empty()) TTF_SetFontScriptName(f, script.c_str());
+    if (key.style == ui::TextStyle::Bold && !isBoldFace(f)) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    return f;
+}
+
+float TtfFontMetrics::width(const ui::FontKey& key, std::string_view utf8) {
+    TTF_Font* f = FontCache::shared().font(key, utf8);
+    if (!f || utf8.empty()) return 0;
+    int w = 0, h = 0;
+    const std::string text(utf8);
+    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return static_cast<float>(w);
+}
+
+float TtfFontMetrics::lineHeight(const ui::FontKey& key) {
+    TTF_Font* f = FontCache::shared().font(key, "");
+    return f ? static_cast<float>(TTF_FontHeight(f)) : 0;
+}
+
+float TtfFontMetrics::lineAdvance(const ui::FontKey& key) {
+    TTF_Font* f = FontCache::shared().font(key, "");
+    return f ? static_cast<float>(TTF_FontLineSkip(f)) : 0;
+}
+
+} // namespace engine::render

@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/ui/TextLayout.h"
+
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::render {
+
+// Fonts opened with SDL2_ttf, by resource path, size and style, kept for the life of the
+// process. Text is always laid out left to right: right-to-left text arrives in display form.
+// Devanagari and Thai are shaped by HarfBuzz from their logical text, so fonts for text in
+// those scripts are opened with that script set. Bold uses the face itself when it is a
+// bold face, and the synthetic bold style otherwise. A font that cannot be found or opened
+// is logged once and reads as absent.
+class FontCache {
+public:
+    static FontCache& shared();
+    ~FontCache();
+
+    TTF_Font* font(const ui::FontKey& key, std::string_view forText);
+
+private:
+    FontCache();
+    using Key = std::tuple<std::string, int, ui::TextStyle, std::string>;
+    TTF_Font* open(const ui::FontKey& key, const std::string& script);
+
+    std::map<Key, TTF_Font*> fonts_;
+    std::map<std::string, bool> missing_;
+};
+
+// The script HarfBuzz must be told about for this text, or "" to let it be.
+std::string shapingScriptOf(std::string_view utf8);
+
+// Text measured with SDL2_ttf, as the renderer draws it.
+class TtfFontMetrics : public ui::FontMetrics {
+public:
+    float width(const ui::FontKey& font, std::string_view utf8) override;
+    float lineHeight(const ui::FontKey& font) override;
+    float lineAdvance(const ui::FontKey& font) override;
+};
+
+} // namespace engine::render

@@ -1,0 +1,116 @@
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/SpriteStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ImageGeometry.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine::render {
+namespace {
+Affine mirrored(const Affine& t, bool flipX, bool flipY) {
+    if (!flipX && !flipY) return t;
+    return t * Affine::trs({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+}
+
+Color times(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+void Renderer::draw(const Scene& scene) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    screen_ = {static_cast<float>(w), static_cast<float>(h)};
+    const SDL_Color bg = toSdlColor(clearColor);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(renderer_);
+    QuadBatch batch(renderer_, screen_);
+    // World sprites are drawn here, under the UI, once the world has a renderer.
+    drawUi(scene, batch);
+    batch.flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Renderer::drawUi(const Scene& scene, QuadBatch& batch) {
+    ui::followScreen(scene, screen_);
+    for (ui::UILayer* layer : ui::layersInDrawingOrder(scene)) {
+        ui::walkLayer(*layer, [&](Node& node, const Affine& toLayer, const ui::Clip& clip) {
+            const auto* image = node.getComponent<ui::Image>();
+            const auto* text = node.getComponent<ui::Text>();
+            if ((!image || !image->enabled) && (!text || !text->enabled)) return;
+            setClip(clip, batch);
+            if (image && image->enabled) drawImage(*image, node, toLayer, batch);
+            if (text && text->enabled) drawText(*text, node, toLayer, batch);
+        });
+    }
+}
+
+void Renderer::setClip(const ui::Clip& clip, QuadBatch& batch) {
+    SDL_Rect rect{};
+    if (clip.active()) {
+        const Rect b = clip.bounds();
+        const int left = static_cast<int>(std::floor(b.left() + screen_.x / 2));
+        const int right = static_cast<int>(std::ceil(b.right() + screen_.x / 2));
+        const int top = static_cast<int>(std::floor(screen_.y / 2 - b.top()));
+        const int bottom = static_cast<int>(std::ceil(screen_.y / 2 - b.bottom()));
+        rect = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    }
+    if (clip.active() == clipped_ && (!clipped_ || SDL_RectEquals(&rect, &clipRect_))) return;
+    batch.flush();
+    clipped_ = clip.active();
+    clipRect_ = rect;
+    SDL_RenderSetClipRect(renderer_, clipped_ ? &clipRect_ : nullptr);
+}
+
+void Renderer::drawImage(const ui::Image& image, const Node& node, const Affine& toLayer, QuadBatch& batch) {
+    if (image.color.a <= 0) return;
+    const Affine t = mirrored(toLayer, image.flipX, image.flipY);
+    if (image.spritePath().empty()) {
+        batch.add(nullptr, {}, {{0, 0}, node.size}, {}, t, image.color);
+        return;
+    }
+    const SpritePicture* picture = SpriteStore::shared().picture(image.spritePath(), image.materialPath());
+    if (!picture) return;
+    SDL_Texture* texture = textures_.picture(*picture);
+    if (!texture) return;
+    const ui::UILayer* layer = ui::layerOf(node);
+    const float referencePpu = layer ? layer->referencePixelsPerUnit : 100;
+    const Vec2 size{static_cast<float>(picture->surface->w), static_cast<float>(picture->surface->h)};
+    for (const ui::ImageQuad& quad : ui::imageQuads(image, node.size, picture->shape(image.frame), referencePpu))
+        batch.add(texture, size, quad.target, quad.source, t, image.color);
+}
+
+void Renderer::drawText(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch) {
+    if (text.text.empty() || text.color.a <= 0) return;
+    const ui::TextLayout& layout = text.layout(node.size, metrics_);
+    if (layout.lines.empty()) return;
+    const ui::FontKey font{text.fontPath, layout.fontSize, text.style};
+    const int across = ui::horizontalSide(text.alignment), upDown = ui::verticalSide(text.alignment);
+    const Vec2 half = node.size * 0.5f;
+    const float blockTop = upDown > 0 ? half.y : upDown == 0 ? layout.size.y / 2 : -half.y + layout.size.y;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        batch.flush();  // a new line may push an older texture out of the cache
+        const TextureCache::Line line = textures_.textLine(font, layout.lines[i]);
+        if (!line.texture) continue;
+        const float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
+        const float x = across < 0 ? -half.x + w / 2 : across > 0 ? half.x - w / 2 : 0;
+        const float y = blockTop - static_cast<float>(i) * layout.lineAdvance - h / 2;
+        const Rect source{{w / 2, h / 2}, {w, h}};
+        for (const ui::TextShadow& shadow : text.shadows)
+            batch.add(line.texture, {w, h}, {{x + shadow.offset.x, y + shadow.offset.y}, {w, h}}, source, toLayer,
+                      times(shadow.color, text.color.a));
+        batch.add(line.texture, {w, h}, {{x, y}, {w, h}}, source, toLayer, text.color);
+    }
+}
+
+} // namespace engine::render

@@ -1,0 +1,50 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include "engine/core/Math.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+class Node;
+class Scene;
+} // namespace engine
+
+namespace engine::ui {
+class Clip;
+class Image;
+class Text;
+} // namespace engine::ui
+
+namespace engine::render {
+
+class QuadBatch;
+
+// Draws a scene into an SDL renderer (a window's, or a software renderer over a surface
+// for screenshots): the world first, then every active UI layer by sort order, each
+// centred on the screen. It does not present: the caller does.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+
+    void draw(const Scene& scene);
+
+    Color clearColor{0, 0, 0, 1};
+    SDL_Renderer* sdl() const { return renderer_; }
+    TextureCache& textures() { return textures_; }
+
+private:
+    void drawUi(const Scene& scene, QuadBatch& batch);
+    void drawImage(const ui::Image& image, const Node& node, const Affine& toLayer, QuadBatch& batch);
+    void drawText(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch);
+    void setClip(const ui::Clip& clip, QuadBatch& batch);
+
+    SDL_Renderer* renderer_;
+    TextureCache textures_;
+    TtfFontMetrics metrics_;
+    Vec2 screen_;
+    bool clipped_ = false;
+    SDL_Rect clipRect_{};
+};
+
+} // namespace engine::render

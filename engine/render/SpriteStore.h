@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Resources.h"
+#include "engine/ui/ImageGeometry.h"
+
+struct SDL_Surface;
+
+namespace engine::render {
+
+// A picture as loaded: its pixels (RGBA, 8 bits each) and what its sidecar says.
+struct SpritePicture {
+    SDL_Surface* surface = nullptr;
+    SpriteMeta meta;
+    // The shape of one frame (frames count from 0; out-of-range frames show the last).
+    ui::SpriteShape shape(int frame) const;
+};
+
+// Pictures loaded with SDL2_image by resource path, and their material variants (the
+// pixels worked over once per material), kept for the life of the process. A picture that
+// cannot be found or read is logged once and reads as absent.
+class SpriteStore {
+public:
+    static SpriteStore& shared();
+    ~SpriteStore();
+    SpriteStore(const SpriteStore&) = delete;
+    SpriteStore& operator=(const SpriteStore&) = delete;
+
+    const SpritePicture* picture(const std::string& path);
+    // The picture drawn with a material; the plain picture when the material is empty or
+    // cannot be read.
+    const SpritePicture* picture(const std::string& path, const std::string& materialPath);
+
+private:
+    SpriteStore() = default;
+    std::unique_ptr<SpritePicture> load(const std::string& path);
+
+    std::map<std::string, std::unique_ptr<SpritePicture>> pictures_;  // absent: nullptr
+    std::map<std::pair<std::string, std::string>, std::unique_ptr<SpritePicture>> variants_;
+};
+
+// Applies a material's effect to RGBA pixels in place.
+void applyMaterial(SDL_Surface* surface, const Material& material);
+
+} // namespace engine::render

@@ -1,0 +1,22 @@
+#include "engine/ui/Text.h"
+
+namespace engine::ui {
+
+const TextLayout& Text::layout(Vec2 rectSize, FontMetrics& metrics) const {
+    TextLayoutRequest request{text, {fontPath, fontSize, style}, rectSize, bestFit, minSize, maxSize, lineSpacing, wrap};
+    if (!cache_ || !(cache_->request == request)) {
+        TextLayout fresh = layoutText(request, metrics);
+        cache_ = std::make_unique<Cached>(Cached{std::move(request), std::move(fresh)});
+    }
+    return cache_->layout;
+}
+
+int horizontalSide(TextAlignment alignment) {
+    return static_cast<int>(alignment) % 3 - 1;
+}
+
+int verticalSide(TextAlignment alignment) {
+    return 1 - static_cast<int>(alignment) / 3;
+}
+
+} // namespace engine::ui

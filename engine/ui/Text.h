@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine::ui {
+
+enum class TextAlignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+struct TextShadow {
+    Vec2 offset;  // in layer units, drawn under the text
+    Color color{0, 0, 0, 0.5f};
+};
+
+// A text drawn in its node's rectangle. Text in Arabic display form (already put in visual
+// order for one line by the text shaper) wraps so that its lines still read from the top
+// down: see TextLayout.h.
+class Text : public Component {
+public:
+    std::string text;           // UTF-8
+    std::string fontPath;       // resource path, "fonts/..."
+    int fontSize = 14;
+    Color color{0.196f, 0.196f, 0.196f, 1};
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    bool bestFit = false;
+    int minSize = 10;
+    int maxSize = 40;
+    float lineSpacing = 1;
+    TextStyle style = TextStyle::Normal;
+    std::vector<TextShadow> shadows;
+    bool wrap = true;           // word wrap to the rect width; otherwise lines overflow
+    bool raycastTarget = false;
+
+    // The lines and font size this text takes in a rect of `rectSize`. Kept until a
+    // setting that changes it does.
+    const TextLayout& layout(Vec2 rectSize, FontMetrics& metrics) const;
+
+private:
+    struct Cached {
+        TextLayoutRequest request;
+        TextLayout layout;
+    };
+    mutable std::unique_ptr<Cached> cache_;
+};
+
+// -1, 0 or 1: where the alignment puts the text across and up.
+int horizontalSide(TextAlignment alignment);
+int verticalSide(TextAlignment alignment);
+
+} // namespace engine::ui

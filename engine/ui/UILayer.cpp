@@ -1,0 +1,32 @@
+#include "engine/ui/UILayer.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+
+namespace engine::ui {
+namespace {
+std::uint64_t nextCreationIndex = 0;
+}
+
+UILayer::UILayer() : creationIndex_(nextCreationIndex++) {}
+
+Vec2 UILayer::size() {
+    if (!fixed_) {
+        const Input& in = input();
+        followScreen({static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())});
+    }
+    return node().size;
+}
+
+void UILayer::setSize(Vec2 newSize) {
+    fixed_ = true;
+    node().size = newSize;
+}
+
+void UILayer::followScreen(Vec2 screenSize) {
+    if (!fixed_) node().size = screenSize;
+}
+
+UILayer* layerOf(const Node& node) { return node.getComponentInParents<UILayer>(); }
+
+} // namespace engine::ui

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine::ui {
+
+// A screen-space overlay. Its node's size is the layer's size in screen pixels, one layer
+// unit per pixel, centre (0, 0) at the centre of the screen, y up. The layer follows the
+// screen size every frame unless a screen fixed it with setSize (a landscape window given
+// an H x H layer draws it centred). Children are placed relative to the layer node itself:
+// the transform of the layer node and of its parents does not move the layer.
+class UILayer : public Component {
+public:
+    UILayer();
+
+    int sortOrder = 0;
+    float referencePixelsPerUnit = 100;
+
+    // The layer's size now; a layer that follows the screen reads the current screen size.
+    Vec2 size();
+    float width() { return size().x; }
+    float height() { return size().y; }
+    // Fixes the size for good; the layer no longer follows the screen.
+    void setSize(Vec2 size);
+    bool sizeFixed() const { return fixed_; }
+
+    // Called with the screen size once per frame by the event system and the renderer.
+    void followScreen(Vec2 screenSize);
+
+    // Layers with the same sort order draw in the order they were created.
+    std::uint64_t creationIndex() const { return creationIndex_; }
+
+private:
+    bool fixed_ = false;
+    std::uint64_t creationIndex_;
+};
+
+// The layer whose space the node lives in: the nearest UILayer on the node or above it.
+UILayer* layerOf(const Node& node);
+
+} // namespace engine::ui
