@@ -1,5 +1,6 @@
 #include "game/playScripts/StoryText.h"
 
+#include "engine/platform/TextShaper.h"
 #include "engine/platform/Utf8.h"
 
 namespace talune {
@@ -75,6 +76,19 @@ std::string substituteName(std::string label, std::string_view name, std::string
         start = comma + 1;
     }
     return label;
+}
+
+std::string shapeLines(std::string_view text) {
+    std::string out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        out += engine::shapeForDisplay(text.substr(start, end - start), {.keepDiacritics = false, .hindiDigits = true});
+        if (end == std::string_view::npos) break;
+        out += '\n';
+        start = end + 1;
+    }
+    return out;
 }
 
 } // namespace talune

@@ -28,4 +28,8 @@ std::string withCapitalFirstLetter(std::string_view text);
 // listing several spellings separated by "," has each of them replaced in turn).
 std::string substituteName(std::string label, std::string_view name, std::string_view williamTranslation);
 
+// The display form of Arabic or Persian text (marks dropped, Hindi digits), each line on its
+// own so that a text of several lines keeps its lines in reading order.
+std::string shapeLines(std::string_view text);
+
 } // namespace talune
