@@ -1,1 +1,69 @@
-int main() { return 0; }
+// The talune command: the game in a window, headless runs for tests and demos, and the
+// settings store as a player's support reads it.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "BuildSettingsText.h"
+#include "CommandLine.h"
+#include "SettingsCommand.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/services/Platform.h"
+#include "game/GameScene.h"
+
+namespace {
+
+std::filesystem::path dataDirOf(const CommandLine& cl) {
+    std::filesystem::path dir = cl.dataDir.empty() ? engine::defaultDataDir() : cl.dataDir;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::unique_ptr<engine::Platform> makePlatform(const CommandLine& cl) {
+    engine::DesktopPlatformOptions options;
+    options.dataDir = dataDirOf(cl);
+    if (!cl.resourcesDir.empty()) options.resourcesRoot = cl.resourcesDir;
+    options.buildConfig = engine::BuildConfig::parse(kBuildSettingsText, "app/build_settings.ini", cl.settingOverrides);
+    return engine::makeDesktopPlatform(std::move(options));
+}
+
+int play(const CommandLine& cl) {
+    engine::setLogQuiet(cl.run.headless);
+    engine::setPlatform(makePlatform(cl));
+    if (!cl.language.empty()) {
+        // The language the player would otherwise pick in the language menu.
+        engine::platform().settings->setString("gamelanguage", cl.language);
+        engine::platform().settings->save();
+    }
+    const int code = engine::runGame(cl.run, buildGameScene);
+    engine::setPlatform(nullptr);
+    return code;
+}
+
+int settings(const CommandLine& cl) {
+    engine::SettingsStore store(dataDirOf(cl) / engine::settingsFileName);
+    return runSettingsCommand(store, cl.settingsArgs, std::cout, std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        switch (cl.mode) {
+        case CommandLine::Mode::Help: std::cout << kUsage; return 0;
+        case CommandLine::Mode::Version: std::cout << "talune " << TALUNE_VERSION << '\n'; return 0;
+        case CommandLine::Mode::Settings: return settings(cl);
+        case CommandLine::Mode::Play: return play(cl);
+        }
+    } catch (const UsageError& e) {
+        std::cerr << "talune: " << e.what() << "\n\n" << kUsage;
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "talune: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
