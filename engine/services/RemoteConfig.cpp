@@ -45,7 +45,8 @@ struct DesktopRemoteConfig::State {
     Values active;
     bool fetchedIsNew = false;
 
-    FetchStatus take(const std::string& source, const std::optional<std::string>& text, const std::string& failure) {
+    FetchStatus take(std::string source, const std::optional<std::string>& text, const std::string& failure) {
+        if (source.empty()) source = "an empty source";
         if (!text) {
             logError("remote configuration from " + source + " failed: " + failure);
             return status = FetchStatus::Failure;
