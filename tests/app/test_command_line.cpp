@@ -1,0 +1,103 @@
+// The talune command as a player's support or a test script uses it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/platform/Json.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+};
+
+// Runs the game binary through the shell with a quoted argument string.
+Result talune(const std::string& args) {
+    const std::string command = std::string("'") + TALUNE_BINARY + "' " + args + " 2>/dev/null";
+    Result r{0, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.out.append(buf, n);
+    const int status = pclose(pipe);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+struct CommandLineTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("talune-cli-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string dataDir() const { return "--data-dir '" + dir.string() + "'"; }
+};
+
+const engine::JsonValue* findNode(const engine::JsonValue& node, const std::string& name) {
+    if (const auto* n = node.find("name"); n && n->asString() == name) return &node;
+    if (const auto* children = node.find(node.find("nodes") ? "nodes" : "children"))
+        for (const auto& child : children->asArray())
+            if (const auto* found = findNode(child, name)) return found;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(CommandLineTest, HeadlessRunWritesAScreenshotAndTheStoreItUsed) {
+    const fs::path png = dir / "out.png";
+    ASSERT_EQ(talune("--headless --frames 60 --screenshot '" + png.string() + "' " + dataDir()).code, 0);
+    std::ifstream in(png, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+
+    const Result list = talune("settings list " + dataDir());
+    EXPECT_EQ(list.code, 0);
+    EXPECT_NE(list.out.find("gamelanguage\tstring\t"), std::string::npos) << list.out;
+}
+
+TEST_F(CommandLineTest, DumpSceneIsOneJsonDocumentOfTheTree) {
+    const Result r = talune("--headless --frames 1 --dump-scene " + dataDir());
+    ASSERT_EQ(r.code, 0);
+    const engine::JsonValue doc = engine::parseJson(r.out);
+    const auto* main = findNode(doc, "Main");
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->find("active")->asBool());
+    EXPECT_TRUE(main->find("children")->isArray());
+    EXPECT_TRUE(main->find("tag")->isString());
+}
+
+TEST_F(CommandLineTest, SettingsSetGetAndTheirErrors) {
+    EXPECT_EQ(talune("settings set step_slot1 int 42 " + dataDir()).code, 0);
+    EXPECT_EQ(talune("settings set volume float 0.5 " + dataDir()).code, 0);
+    EXPECT_EQ(talune("settings set name_slot1 string 'Anna Maria' " + dataDir()).code, 0);
+    EXPECT_EQ(talune("settings get step_slot1 " + dataDir()).out, "42\n");
+    EXPECT_EQ(talune("settings get name_slot1 " + dataDir()).out, "Anna Maria\n");
+    EXPECT_EQ(talune("settings list " + dataDir()).out,
+              "name_slot1\tstring\tAnna Maria\nstep_slot1\tint\t42\nvolume\tfloat\t0.5\n");
+    EXPECT_EQ(talune("settings get missing " + dataDir()).code, 1);
+    EXPECT_EQ(talune("settings set step_slot1 int forty " + dataDir()).code, 1);
+    EXPECT_EQ(talune("settings set step_slot1 number 4 " + dataDir()).code, 2);
+    EXPECT_EQ(talune("settings get step_slot1 " + dataDir()).out, "42\n");
+}
+
+TEST_F(CommandLineTest, BadOptionsAreRefusedWithUsage) {
+    for (const char* args : {"--frames 0", "--frames x", "--window 540", "--bogus", "--setting nokey",
+                             "--headless --setting no_such_setting=1 --frames 1"}) {
+        const Result r = talune(std::string(args) + " " + dataDir());
+        EXPECT_NE(r.code, 0) << args;
+    }
+    EXPECT_EQ(talune("--version").out.rfind("talune ", 0), 0u);
+}
+
+TEST_F(CommandLineTest, ScriptErrorsStopTheRunWithAnError) {
+    const fs::path script = dir / "bad.txt";
+    std::ofstream(script) << "wait 2\nclick NoSuchNode\n";
+    EXPECT_EQ(talune("--headless --script '" + script.string() + "' " + dataDir()).code, 1);
+}
