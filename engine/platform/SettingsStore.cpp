@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -107,6 +108,26 @@ std::string settingValueText(const SettingValue& value) {
         return std::string(buffer, r.ptr);
     }
     return std::get<std::string>(value);
+}
+
+std::optional<SettingValue> parseSettingValue(SettingType type, std::string_view text) {
+    const char* end = text.data() + text.size();
+    switch (type) {
+    case SettingType::Int: {
+        std::int32_t v = 0;
+        const auto r = std::from_chars(text.data(), end, v);
+        if (text.empty() || r.ec != std::errc() || r.ptr != end) return std::nullopt;
+        return SettingValue(v);
+    }
+    case SettingType::Float: {
+        float v = 0;
+        const auto r = std::from_chars(text.data(), end, v);
+        if (text.empty() || r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return std::nullopt;
+        return SettingValue(v);
+    }
+    case SettingType::String: return SettingValue(std::string(text));
+    }
+    return std::nullopt;
 }
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { open(); }

@@ -25,6 +25,10 @@ SettingType settingTypeOf(const SettingValue& value);
 // The value as a line of text: decimal int, shortest float that reads back the same, or the string.
 std::string settingValueText(const SettingValue& value);
 
+// Reads a value of the given type from text: a whole decimal 32-bit int, a finite decimal
+// float, or any string. Nothing when the text is not a value of that type.
+std::optional<SettingValue> parseSettingValue(SettingType type, std::string_view text);
+
 struct SettingEntry {
     std::string key;
     SettingValue value;
@@ -60,6 +64,7 @@ public:
     void setInt(std::string_view key, std::int32_t value);
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
+    void set(std::string_view key, SettingValue value);
     void deleteKey(std::string_view key);
 
     // Writes the changes since the last save in one transaction. False (with an error log
@@ -73,7 +78,6 @@ private:
     void open();
     bool loadEntries();
     void moveAsideCorruptFile(const std::string& reason);
-    void set(std::string_view key, SettingValue value);
     bool writePending();
 
     std::filesystem::path file_;

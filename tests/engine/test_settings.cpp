@@ -125,6 +125,31 @@ TEST(SettingsStore, EntriesListEveryKeyWithItsTypeSortedByKey) {
     EXPECT_EQ(settingTypeFromName("double"), std::nullopt);
 }
 
+TEST(SettingsStore, ValuesTypedAsTextParseStrictly) {
+    const struct {
+        SettingType type;
+        const char* text;
+        std::optional<SettingValue> value;
+    } cases[] = {
+        {SettingType::Int, "490", SettingValue(490)},
+        {SettingType::Int, "-2147483648", SettingValue(std::int32_t{-2147483647 - 1})},
+        {SettingType::Int, "2147483648", std::nullopt},
+        {SettingType::Int, "12px", std::nullopt},
+        {SettingType::Int, " 1", std::nullopt},
+        {SettingType::Int, "", std::nullopt},
+        {SettingType::Float, "0.25", SettingValue(0.25f)},
+        {SettingType::Float, "-1e3", SettingValue(-1000.0f)},
+        {SettingType::Float, "1,5", std::nullopt},
+        {SettingType::Float, "inf", std::nullopt},
+        {SettingType::Float, "1e39", std::nullopt},
+        {SettingType::String, "", SettingValue(std::string())},
+        {SettingType::String, " any text ", SettingValue(std::string(" any text "))},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseSettingValue(c.type, c.text), c.value) << settingTypeName(c.type) << " " << c.text;
+    }
+}
+
 TEST(SettingsStore, SaveKeepsKeysAnotherProcessWroteMeanwhile) {
     TempDir dir;
     const auto file = dir / "settings.sqlite";
