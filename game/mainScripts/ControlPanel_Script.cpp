@@ -1,0 +1,154 @@
+#include "game/mainScripts/ControlPanel_Script.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UILayer.h"
+#include "game/mainScripts/ButtonClicker.h"
+#include "game/mainScripts/LanguageMenu.h"
+#include "game/mainScripts/Main.h"
+#include "game/mainScripts/StartScreen_Script.h"
+#include "game/mainScripts/StoryScreenOpener.h"
+
+namespace talune {
+namespace {
+
+constexpr float kCornerButtonAlpha = 0.4f;
+const engine::Color kMenuLabelColor{173.0f / 255, 224.0f / 255, 174.0f / 255, 1};
+const engine::Color kBlack{0, 0, 0, 1};
+
+} // namespace
+
+void ControlPanel_Script::takeOwnerLayer() {
+    theMain = thisGameObject->getComponent<engine::ui::UILayer>();
+    canvasWidth = theMain->width();
+    canvasHeight = theMain->height();
+}
+
+engine::Node& ControlPanel_Script::createCornerButton(const std::string& name, float x, const std::string& picture,
+                                                      engine::ui::Image*& image) {
+    const float s = canvasHeight / 15;
+    engine::Node& corner = engine::Node::create(name, &theMain->node());
+    corner.size = {s, s};
+    corner.localPosition = {x, s / 2 - canvasHeight / 2, 0};
+    corner.addComponent<engine::ui::Button>().onClick.add([this, name] { FooOnClick4137(name); });
+    image = &corner.addComponent<engine::ui::Image>();
+    image->setSprite(picture);
+    image->color.a = kCornerButtonAlpha;
+    return corner;
+}
+
+void ControlPanel_Script::CreateControlPanel_HomeButtons() {
+    theMain = thisGameObject->getComponent<engine::ui::UILayer>();
+    if (theMain->width() / theMain->height() > 1) theMain->setSize({0.97f * theMain->height(), theMain->height()});
+    takeOwnerLayer();
+    const float s = canvasHeight / 15;
+    myHomeButtonObject = &createCornerButton("myHomeButtonObject", canvasWidth / 2 - s / 2, "drawable/langbutton",
+                                             myHomeButtonImage);
+}
+
+void ControlPanel_Script::CreateControlPanel_SettingButtons() {
+    takeOwnerLayer();
+    const float s = canvasHeight / 15;
+    mySettingButtonObject = &createCornerButton("mySettingButtonObject", s / 2 - canvasWidth / 2,
+                                                "drawable/langbutton2", mySettingButtonImage);
+    createLanguageMenu();
+}
+
+void ControlPanel_Script::createLanguageMenu() {
+    mySettingViewObject = &engine::Node::create("mySettingViewObject", &theMain->node());
+    mySettingViewObject->size = {canvasWidth, canvasHeight};
+    mySettingViewObject->addComponent<engine::ui::Button>().onClick.add(
+        [this] { FooOnClick4137("mySettingViewObject"); });
+    mySettingViewImage = &mySettingViewObject->addComponent<engine::ui::Image>();
+    mySettingViewImage->color = {0, 0, 0, 0.7f};
+
+    engine::Node& menu = engine::Node::create("mySettingViewObject_Menu", mySettingViewObject);
+    menu.size = {canvasWidth / 1.4f, canvasHeight / 1.5f};
+    auto& menuImage = menu.addComponent<engine::ui::Image>();
+    menuImage.setSprite("shapes/selected2-button-choose-circle");
+    menuImage.color.a = 0;
+    menuImage.type = engine::ui::ImageType::Sliced;
+    menuImage.pixelsPerUnitMultiplier = canvasHeight / 200;
+
+    const std::string current = Main::storedLanguage();
+    const auto& entries = languageMenuEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string word(entries[i].word);
+        auto& button = engine::Node::create(std::string(kLanguageButtonPrefix) + word, &menu)
+                           .addComponent<ButtonClicker>();
+        const engine::Vec2 size = languageButtonSize(menu.size);
+        const engine::Vec2 place = languageButtonPosition(i, menu.size);
+        button.buttonWidth = size.x;
+        button.buttonHeight = size.y;
+        button.buttonPosition = {place.x, place.y, 0};
+        button.buttonText = entries[i].label;
+        button.clickedSprite = "selected-menu-circle3";
+        button.aTextColorClicked = kBlack;
+        // The current language looks pressed at rest, so the player sees where they are.
+        const bool isCurrent = word == current;
+        button.buttonSprite = isCurrent ? "selected-menu-circle3" : "selected-button-choose-circle";
+        button.aTextColor = isCurrent ? kBlack : kMenuLabelColor;
+        button.StartCreate();
+    }
+    mySettingViewObject->setActive(false);
+}
+
+void ControlPanel_Script::update() {
+    if (Main::ButtonClicked.empty()) return;
+    try {
+        FooOnClick4137(std::exchange(Main::ButtonClicked, std::string()));
+    } catch (...) {
+        Main::AnalyticsEventSet("error_catch_2023123142");
+    }
+}
+
+void ControlPanel_Script::FooOnClick4137(const std::string& objectName) {
+    try {
+        Main::PlayClick("raw/click5434");
+        if (objectName == "myHomeButtonObject") {
+            goHome();
+        } else if (objectName == "mySettingButtonObject") {
+            mySettingViewObject->setActive(true);
+        } else if (objectName == "mySettingViewObject") {
+            mySettingViewObject->setActive(false);
+        } else if (objectName.starts_with(kLanguageButtonPrefix)) {
+            chooseLanguage(objectName.substr(kLanguageButtonPrefix.size()));
+        }
+    } catch (...) {
+        Main::AnalyticsEventSet("error_catch_2023123131");
+    }
+}
+
+void ControlPanel_Script::chooseLanguage(const std::string& word) {
+    if (word == Main::storedLanguage()) {
+        mySettingViewObject->setActive(false);
+        return;
+    }
+    Main::setGameLangauge(word);
+    node().destroy();
+    thisGameObject->destroy();
+    // The owner is built again from scratch, so every label and font follows the new language.
+    if (thisGameObject->name == "StartScreen") {
+        StartScreen_Script::open();
+    } else if (thisGameObject->name == "PlayScreen") {
+        openStoryScreen();
+    }
+}
+
+void ControlPanel_Script::goHome() {
+    engine::Node& owner = *thisGameObject;
+    Main::mainAudioBackgroundSource->setVolume(0.5f);
+    engine::logDebug("GO FROM :: " + owner.name + " >> TO >> " + goToView);
+    owner.destroy();
+    if (goToView == "MainCardPlayScreen" || goToView == "MainActionPlayScreen" || goToView == "PlayScreen")
+        StartScreen_Script::open();
+}
+
+void ControlPanel_Script::refreshGameLangauge() { engine::Scene::current().requestReload(); }
+
+} // namespace talune

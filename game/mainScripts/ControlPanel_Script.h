@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Node;
+namespace ui {
+class Image;
+class UILayer;
+} // namespace ui
+} // namespace engine
+
+namespace talune {
+
+// The corner buttons most screens share: home (bottom right) leaves the screen for the one
+// above it, settings (bottom left) opens the language menu. The panel also carries out the
+// commands of these buttons and of the language buttons, whether they come straight from a
+// button or through the click mailbox Main::ButtonClicked.
+//
+// An owner screen creates a child node "aControlPanel", attaches this behaviour, sets
+// thisGameObject to its own node and goToView to its own node name, then calls one or both
+// of the creation operations.
+class ControlPanel_Script : public engine::Behaviour {
+public:
+    engine::Node* thisGameObject = nullptr;
+    std::string goToView;
+    engine::ui::UILayer* theMain = nullptr;
+    float canvasHeight = 0;
+    float canvasWidth = 0;
+    engine::Node* myHomeButtonObject = nullptr;
+    engine::ui::Image* myHomeButtonImage = nullptr;
+    engine::Node* mySettingButtonObject = nullptr;
+    engine::ui::Image* mySettingButtonImage = nullptr;
+    engine::Node* mySettingViewObject = nullptr;  // the menu's backdrop: the whole menu
+    engine::ui::Image* mySettingViewImage = nullptr;
+
+    void CreateControlPanel_HomeButtons();
+    void CreateControlPanel_SettingButtons();
+    void FooOnClick4137(const std::string& objectName);
+    // Reloads the scene, which restarts every screen and the controller's start.
+    void refreshGameLangauge();
+
+    void update() override;
+
+private:
+    void takeOwnerLayer();
+    engine::Node& createCornerButton(const std::string& name, float x, const std::string& picture,
+                                     engine::ui::Image*& image);
+    void createLanguageMenu();
+    void chooseLanguage(const std::string& word);
+    void goHome();
+};
+
+} // namespace talune

@@ -1,0 +1,162 @@
+#include "game/mainScripts/StartScreen_Script.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UILayer.h"
+#include "game/mainScripts/ButtonClicker.h"
+#include "game/mainScripts/ControlPanel_Script.h"
+#include "game/mainScripts/Main.h"
+#include "game/mainScripts/StatusLine.h"
+#include "game/mainScripts/StoryScreenOpener.h"
+
+namespace talune {
+namespace {
+
+constexpr int kBackgroundPictures = 41;
+constexpr int kWaitingPictures = 39;
+constexpr double kStoryWaitSeconds = 1.5;
+
+engine::Color byteColor(float r, float g, float b) { return {r / 255, g / 255, b / 255, 1}; }
+
+// The picture number after `number`, from 1 to `count` and round again.
+int nextPictureNumber(int number, int count) { return number >= count ? 1 : number + 1; }
+
+} // namespace
+
+float StartScreen_Script::canvasHeight = 0;
+float StartScreen_Script::canvasWidth = 0;
+
+StartScreen_Script& StartScreen_Script::open() {
+    engine::Node& screen = engine::Node::create("StartScreen");
+    Main::StartScreen_Object = screen.ref();
+    return screen.addComponent<StartScreen_Script>();
+}
+
+void StartScreen_Script::start() {
+    engine::Node& self = node();
+    layer_ = &self.addComponent<engine::ui::UILayer>();
+    // A landscape window shows the portrait layout in a centred square.
+    if (layer_->width() / layer_->height() > 1) layer_->setSize({layer_->height(), layer_->height()});
+    canvasWidth = layer_->width();
+    canvasHeight = layer_->height();
+    const float w = canvasWidth, h = canvasHeight;
+
+    myImage = &engine::Node::create("Image", &self);
+    myImage->size = {w + 50, h};
+    img = &myImage->addComponent<engine::ui::Image>();
+    img->setSprite("drawable/firstscreenbackgroundeay1");
+    img->flipX = true;
+
+    createModeButton("button1", 0, "Story Mode", {1, 1, 1, 1});
+    createModeButton("button2", -1.15f * h / 8, "Cards Mode", {0.4f, 0.9f, 0.7f, 1});
+    createModeButton("button3", -2.3f * h / 8, "Action Mode", byteColor(186, 58, 58));
+    createModeButton("button4", -3.45f * h / 8, "About Us", byteColor(58, 61, 252));
+
+    auto& panel = engine::Node::create("aControlPanel", &self).addComponent<ControlPanel_Script>();
+    panel.thisGameObject = &self;
+    panel.goToView = self.name;
+    panel.CreateControlPanel_SettingButtons();
+
+    waitingAnimationBackground = &createCover("waitingAnimationBackground", "");
+    waitingAnimationBackground->getComponent<engine::ui::Image>()->color = {0, 0, 0, 1};
+    waitingAnimationImage = &createCover("waitingAnimationImage", "drawable/loading_firstscreen_1");
+    waitingAnimationImage->getComponent<engine::ui::Image>()->preserveAspect = true;
+}
+
+void StartScreen_Script::createModeButton(const std::string& name, float y, const std::string& label,
+                                          engine::Color color) {
+    auto& button = engine::Node::create(name, &node()).addComponent<ButtonClicker>();
+    button.theMain = layer_;
+    button.buttonWidth = canvasWidth / 2;
+    button.buttonHeight = canvasHeight / 8;
+    button.buttonPosition = {canvasWidth / 4, y, 0};
+    button.buttonText = Main::getLangLabel(label);
+    button.aTextColor = color;
+    button.aTextColorClicked = color;
+    button.StartCreate();
+}
+
+engine::Node& StartScreen_Script::createCover(const std::string& name, const std::string& sprite) {
+    engine::Node& cover = engine::Node::create(name, &node());
+    cover.size = {canvasWidth + 50, canvasHeight};
+    cover.addComponent<engine::ui::Image>().setSprite(sprite);
+    cover.setActive(false);
+    return cover;
+}
+
+void StartScreen_Script::update() {
+    if (!Main::ButtonClicked.empty() && Main::ButtonClicked.find("button") != std::string::npos) {
+        Main::PlayClick("raw/click5434");
+        buttonName = Main::ButtonClicked;
+        Main::ButtonClicked.clear();
+        changeScreen();
+    }
+
+    if (updateBackgroundAnimation_count++ > updateBackgroundAnimation_max) {
+        updateBackgroundAnimation_count = 0;
+        showNextBackgroundPicture();
+    }
+
+    if (updateWaittingAnimation_count >= 1 && updateWaittingAnimation_count++ > updateWaittingAnimation_max) {
+        updateWaittingAnimation_count = 1;
+        showNextWaitingPicture();
+    }
+
+    const engine::Input& in = engine::input();
+    if (in.keyDown(engine::Key::Return) || in.keyDown(engine::Key::KeypadEnter)) {
+        buttonName = "button1";
+        changeScreen();
+    }
+}
+
+void StartScreen_Script::showNextBackgroundPicture() {
+    backgroundAnimationCountUp = nextPictureNumber(backgroundAnimationCountUp, kBackgroundPictures);
+    img->setSprite("drawable/firstscreenbackgroundeay" + std::to_string(backgroundAnimationCountUp));
+}
+
+void StartScreen_Script::showNextWaitingPicture() {
+    waittingAnimationCountUp = nextPictureNumber(waittingAnimationCountUp, kWaitingPictures);
+    waitingAnimationImage->getComponent<engine::ui::Image>()->setSprite("drawable/loading_firstscreen_" +
+                                                                       std::to_string(waittingAnimationCountUp));
+}
+
+void StartScreen_Script::changeScreen() {
+    if (buttonName == "button1_2") {
+        if (!waitingAnimationImage->activeSelf()) {
+            // The first call covers the screen with the waiting animation; the delayed
+            // second call opens the story.
+            waitingAnimationBackground->setActive(true);
+            waitingAnimationImage->setActive(true);
+            updateWaittingAnimation_count = 1;
+            invoke(&StartScreen_Script::changeScreen, kStoryWaitSeconds);
+            return;
+        }
+        startStoryAfterWaiting();
+    } else if (buttonName == "button4") {
+        openWebSite();
+    }
+    waitingAnimationImage->setActive(false);
+    waitingAnimationBackground->setActive(false);
+}
+
+void StartScreen_Script::startStoryAfterWaiting() {
+    node().destroy();
+    openStoryScreen();
+    MouseClickingEnable = true;
+}
+
+void StartScreen_Script::openWebSite() {
+    Main::AnalyticsEventSet("click_about_us");
+    const std::string link = webSiteLink(Main::buildSetting("web_site"), Main::storedLanguage(), Main::resultEncoding);
+    Main::openLink(link);
+    invoke(&StartScreen_Script::MouseClickingEnableDelay, 1.0);
+}
+
+void StartScreen_Script::preMouseClickingEnableDelay(double aSecond) {
+    invoke(&StartScreen_Script::MouseClickingEnableDelay, aSecond);
+}
+
+void StartScreen_Script::MouseClickingEnableDelay() { MouseClickingEnable = true; }
+
+} // namespace talune

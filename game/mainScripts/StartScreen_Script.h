@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Node;
+namespace ui {
+class Image;
+class UILayer;
+} // namespace ui
+} // namespace engine
+
+namespace talune {
+
+// The first screen and the hub the other screens return to: an animated background, the
+// four mode buttons and the settings button with the language menu. Its node is always
+// "StartScreen"; whoever creates it stores it in Main::StartScreen_Object.
+class StartScreen_Script : public engine::Behaviour {
+public:
+    static float canvasHeight;
+    static float canvasWidth;
+
+    engine::Node* myImage = nullptr;
+    engine::ui::Image* img = nullptr;
+    engine::Node* waitingAnimationBackground = nullptr;
+    engine::Node* waitingAnimationImage = nullptr;
+    bool MouseClickingEnable = true;
+    int updateBackgroundAnimation_max = 6;
+    // Starts below zero so that the first picture stays a little longer.
+    int updateBackgroundAnimation_count = -10;
+    int backgroundAnimationCountUp = 1;
+    int updateWaittingAnimation_max = 1;
+    int updateWaittingAnimation_count = 0;  // 0: the waiting animation is stopped
+    int waittingAnimationCountUp = 1;
+    // The choice changeScreen carries out: a button's node name, or "button1_2" from the
+    // save slot view.
+    std::string buttonName;
+
+    // Creates the node "StartScreen", stores it in Main::StartScreen_Object and attaches
+    // the screen, which builds itself when it starts in the next frame.
+    static StartScreen_Script& open();
+
+    void start() override;
+    void update() override;
+
+    void changeScreen();
+    void preMouseClickingEnableDelay(double aSecond);
+    void MouseClickingEnableDelay();
+
+private:
+    void createModeButton(const std::string& name, float y, const std::string& label, engine::Color color);
+    engine::Node& createCover(const std::string& name, const std::string& sprite);
+    void showNextBackgroundPicture();
+    void showNextWaitingPicture();
+    void startStoryAfterWaiting();
+    void openWebSite();
+
+    engine::ui::UILayer* layer_ = nullptr;
+};
+
+} // namespace talune
