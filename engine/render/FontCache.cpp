@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/Assets.h"
@@ -17,6 +18,22 @@ bool isBoldFace(TTF_Font* font) {
     const std::string name(styleName);
     return name.find("Bold") != std::string::npos || name.find("Black") != std::string::npos ||
            name.find("Heavy") != std::string::npos;
+}
+// A font collection (.ttc) names the face to use in a sidecar "<font>.json":
+// {"face": 2}. Without one, the first face is used.
+long faceIndexOf(const std::filesystem::path& fontFile) {
+    std::filesystem::path sidecar = fontFile;
+    sidecar.replace_extension(".json");
+    const auto text = readFileText(sidecar);
+    if (!text) return 0;
+    try {
+        const JsonValue* face = parseJson(*text).find("face");
+        if (face && face->asNumber() >= 0) return static_cast<long>(face->asNumber());
+        logError(sidecar.string() + ": \"face\" must be a face number from 0");
+    } catch (const JsonError& e) {
+        logError(sidecar.string() + ": " + e.what());
+    }
+    return 0;
 }
 } // namespace
 
@@ -61,7 +78,7 @@ TTF_Font* FontCache::open(const ui::FontKey& key, const std::string& script) {
         missing_[key.fontPath] = true;
         return nullptr;
     }
-    TTF_Font* f = TTF_OpenFont(file->string().c_str(), key.size);
+    TTF_Font* f = TTF_OpenFontIndex(file->string().c_str(), key.size, faceIndexOf(*file));
     if (!f) {
         if (!missing_[key.fontPath]) logError("font \"" + key.fontPath + "\" cannot be opened: " + TTF_GetError());
         missing_[key.fontPath] = true;

@@ -15,8 +15,9 @@ namespace engine::render {
 // process. Text is always laid out left to right: right-to-left text arrives in display form.
 // Devanagari and Thai are shaped by HarfBuzz from their logical text, so fonts for text in
 // those scripts are opened with that script set. Bold uses the face itself when it is a
-// bold face, and the synthetic bold style otherwise. A font that cannot be found or opened
-// is logged once and reads as absent.
+// bold face, and the synthetic bold style otherwise. A collection (.ttc) opens the face
+// its sidecar "<font>.json" names ({"face": 2}), else its first. A font that cannot be
+// found or opened is logged once and reads as absent.
 class FontCache {
 public:
     static FontCache& shared();

@@ -12,6 +12,11 @@ SDL_Color toSdlColor(Color c) {
 
 void QuadBatch::add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
                     const Affine& toLayer, Color color) {
+    if (toLayer.b == 0 && toLayer.c == 0) {
+        flush();
+        copyUpright(texture, target, source, toLayer, color);
+        return;
+    }
     if (texture != texture_) flush();
     texture_ = texture;
     const SDL_Color c = toSdlColor(color);
@@ -25,10 +30,29 @@ void QuadBatch::add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, 
     const SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = toLayer.apply(corners[i]);
-        vertices_.push_back({{p.x + screen_.x / 2, screen_.y / 2 - p.y}, c, uv[i]});
+        vertices_.push_back({toScreen(toLayer.apply(corners[i])), c, uv[i]});
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void QuadBatch::copyUpright(SDL_Texture* texture, const Rect& target, const Rect& source, const Affine& toLayer,
+                            Color color) {
+    const SDL_FPoint a = toScreen(toLayer.apply({target.left(), target.top()}));
+    const SDL_FPoint b = toScreen(toLayer.apply({target.right(), target.bottom()}));
+    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    const SDL_Color c = toSdlColor(color);
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    const int left = static_cast<int>(std::lround(source.left())), top = static_cast<int>(std::lround(source.centre.y - source.size.y / 2));
+    const SDL_Rect src{left, top, static_cast<int>(std::lround(source.right())) - left,
+                       static_cast<int>(std::lround(source.centre.y + source.size.y / 2)) - top};
+    const int flip = (toLayer.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toLayer.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void QuadBatch::flush() {

@@ -7,8 +7,9 @@
 
 namespace engine::render {
 
-// Quads in layer space drawn through SDL_RenderGeometry: any turn, scale or mirroring of
-// the node is carried by the vertices.
+// Quads in layer space, drawn in the order they are added. Quads that stay upright are
+// copied as rectangles (the software renderer blits those many times faster); turned ones
+// go through SDL_RenderGeometry, whose vertices carry any turn, scale or mirroring.
 class QuadBatch {
 public:
     QuadBatch(SDL_Renderer* renderer, Vec2 screenSize) : renderer_(renderer), screen_(screenSize) {}
@@ -21,6 +22,10 @@ public:
     void flush();
 
 private:
+    // Screen pixels, y down.
+    SDL_FPoint toScreen(Vec2 layerPoint) const { return {layerPoint.x + screen_.x / 2, screen_.y / 2 - layerPoint.y}; }
+    void copyUpright(SDL_Texture* texture, const Rect& target, const Rect& source, const Affine& toLayer, Color color);
+
     SDL_Renderer* renderer_;
     Vec2 screen_;
     SDL_Texture* texture_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "engine/render/SpriteStore.h"
 #include "engine/ui/Image.h"
@@ -26,6 +27,8 @@ struct BorderCase {
     float multiplier;
     float expected;      // drawn border on every side
 };
+
+void PrintTo(const BorderCase& c, std::ostream* out) { *out << c.what; }
 
 class DrawnBorder : public testing::TestWithParam<BorderCase> {};
 
