@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Utf8.h"
+#include "game/mainScripts/AsciiCase.h"
 
 namespace talune {
 namespace {
@@ -61,13 +62,6 @@ const std::array<DeviceLanguageRow, 13>& deviceLanguageRows() {
 }
 
 } // namespace
-
-std::string asciiLowerCase(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 std::string languageFromTimezone(std::string_view timezone) {
     const std::string zone = asciiLowerCase(timezone);

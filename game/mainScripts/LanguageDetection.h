@@ -20,6 +20,4 @@ std::string detectLanguage(std::string_view timezone, std::string_view deviceLan
 // A stored choice counts only from 4 characters on ("thai" is the shortest word).
 bool isStoredLanguageChoice(std::string_view stored);
 
-std::string asciiLowerCase(std::string_view text);
-
 } // namespace talune

@@ -41,4 +41,13 @@ std::string webSiteLink(std::string_view site, std::string_view language, std::s
     return link;
 }
 
+bool moveQueryTime(std::chrono::system_clock::time_point& last, std::chrono::system_clock::time_point now) {
+    // In double seconds: the first attempt measures from the minimum time point, which no
+    // integer duration can span.
+    using Seconds = std::chrono::duration<double>;
+    const double elapsed = Seconds(now.time_since_epoch()).count() - Seconds(last.time_since_epoch()).count();
+    last = now;
+    return !(elapsed > -5 && elapsed < 5);
+}
+
 } // namespace talune

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,5 +31,9 @@ std::string webQueryAddress(std::string_view endpoint, std::string_view scramble
 // The web site with the scrambled line as its query; Arabic and French readers get their
 // own directory right after the host ("ar/", "fr/").
 std::string webSiteLink(std::string_view site, std::string_view language, std::string_view scrambledLine);
+
+// The device reports at most once per 5 s: every attempt moves the time, and an attempt
+// within 5 s of the previous one (either way, should the clock be set back) sends nothing.
+bool moveQueryTime(std::chrono::system_clock::time_point& last, std::chrono::system_clock::time_point now);
 
 } // namespace talune

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct RecordCase {
     const char* text;
     ContentMap expected;
 };
+
+// Names the case in test output.
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class StoryRecords : public ::testing::TestWithParam<RecordCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/mainScripts/LanguageDetection.h"
@@ -13,6 +14,9 @@ struct ZoneCase {
     const char* deviceLanguage;
     const char* expected;
 };
+
+// Names the case in test output.
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.timezone << " / " << c.deviceLanguage; }
 
 class DetectionAcrossZones : public ::testing::TestWithParam<ZoneCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ struct MarkerCase {
     std::optional<std::string> advertisements;
     bool skipInput;
 };
+
+// Names the case in test output.
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << "\"" << c.answer << "\""; }
 
 class WebAnswerMarkers : public ::testing::TestWithParam<MarkerCase> {};
 
@@ -44,6 +48,9 @@ struct UpdateCase {
     const char* platform;
     bool due;
 };
+
+// Names the case in test output.
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.line << " on " << c.platform; }
 
 class UpdateTrigger : public ::testing::TestWithParam<UpdateCase> {};
 

@@ -1,0 +1,21 @@
+#include "game/mainScripts/AdvertUnits.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/platform/BuildConfig.h"
+
+namespace talune {
+
+std::optional<std::string> advertUnitId(const engine::BuildConfig& build, std::string_view mode,
+                                        std::string_view platform) {
+    static constexpr std::array<std::string_view, 3> modes{"playMode", "cardMode", "actionMode"};
+    static constexpr std::array<std::string_view, 2> platforms{"android", "ios"};
+    if (std::find(modes.begin(), modes.end(), mode) == modes.end()) return std::nullopt;
+    if (std::find(platforms.begin(), platforms.end(), platform) == platforms.end()) return std::nullopt;
+    auto unit = build.find("ad_unit_" + std::string(mode) + "_" + std::string(platform));
+    if (!unit || unit->empty()) return std::nullopt;
+    return unit;
+}
+
+} // namespace talune

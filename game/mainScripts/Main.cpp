@@ -1,0 +1,201 @@
+#include "game/mainScripts/Main.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/services/Platform.h"
+#include "game/mainScripts/LanguageDetection.h"
+
+using engine::platform;
+
+talune::ContentMap Main::storyDictionary;
+talune::ContentMap Main::storyDictionaryConfig;
+talune::ContentMap Main::storyDictionaryConfigLabels;
+
+engine::Ref<engine::Node> Main::StartScreen_Object;
+engine::Ref<engine::Node> Main::PlayScreen_Object;
+engine::Ref<engine::Node> Main::CardPlayScreen_Object;
+engine::Ref<engine::Node> Main::MainCardPlayScreen_Object;
+engine::Ref<engine::Node> Main::MainActionPlayScreen_Object;
+engine::Ref<engine::Node> Main::FightPlayScreen_Object;
+engine::Ref<engine::Node> Main::WallPlayScreen_Object;
+engine::Ref<engine::Node> Main::ActionPlayScreen_Object;
+
+engine::Ref<engine::AudioSource> Main::mainAudioBackgroundSource;
+engine::Ref<engine::AudioSource> Main::audioMainOneShot;
+
+std::string Main::isNew = "YES";
+std::string Main::aPlatform = "android";
+std::string Main::aLangDetecter = "english";
+std::string Main::deviceTimezone;
+std::string Main::ButtonClicked;
+bool Main::testModeActive = false;
+std::string Main::aFontType;
+float Main::aFontSize = 1.0f;
+
+std::string Main::resultEncoding;
+
+namespace {
+// Reported once the analytics gate is open: the tables of the chosen language could not be
+// loaded at start and the game went on in English.
+constexpr const char* kStartLanguageFallbackEvent = "error_catch_202512230301";
+
+engine::AudioSource& addChannel(engine::Node& node, const std::string& clip, float volume) {
+    auto& channel = node.addComponent<engine::AudioSource>();
+    channel.setClip(clip);
+    channel.loop = false;
+    channel.setVolume(volume);
+    return channel;
+}
+} // namespace
+
+void Main::PlayClick(const std::string& mp3Path) {
+    if (auto* channel = audioMainOneShot.get()) channel->playOneShot(engine::audio().clip(mp3Path), 0.5f);
+}
+
+std::string Main::storedLanguage() { return platform().settings->getString("gamelanguage"); }
+
+std::string Main::buildSetting(std::string_view key) { return platform().buildConfig->getString(key); }
+
+bool Main::openLink(const std::string& url) { return platform().device->openUrl(url); }
+
+float Main::displayDpi() { return platform().device->displayDpi(); }
+
+void Main::start() {
+    aPlatform = buildSetting("platform");
+    storyDictionaryConfigLabels = {};
+    storyDictionary = {};
+    storyDictionaryConfig = {};
+    audioMainOneShot = engine::refOf(node().addComponent<engine::AudioSource>());
+    migrateOldKeys();
+    if (platform().settings->hasKey("testModeActive")) testModeActive = true;
+    readDeviceTimezone();
+    loadLanguageAtStart(chooseLanguage());
+
+    // The start screen's own behaviour attaches here once the shell screens exist.
+    StartScreen_Object = engine::Node::create("StartScreen").ref();
+
+    startMusic();
+    invoke(&Main::loadMp3SecondPart, 11.5);
+    invoke(&Main::loadMp3SecondPart1, 2.0);
+    // Loaded now so that the first click sounds without a delay; never played.
+    addChannel(node(), "raw/click5434", 0);
+    platform().settings->save();
+    invoke(&Main::NextStart, 2.0);
+    checkUpdate("");
+}
+
+void Main::migrateOldKeys() {
+    engine::SettingsStore& settings = *platform().settings;
+    if (!settings.hasKey("name_slot1") && settings.hasKey("name_slot1_temp"))
+        settings.setString("name_slot1", settings.getString("name_slot1_temp"));
+    if (!settings.hasKey("step_slot1") && settings.hasKey("step_slot1_temp"))
+        settings.setInt("step_slot1", settings.getInt("step_slot1_temp"));
+    if (!settings.hasKey("gamelanguage") && settings.hasKey("gamelanguage_temp"))
+        settings.setString("gamelanguage", settings.getString("gamelanguage_temp"));
+}
+
+void Main::readDeviceTimezone() {
+    try {
+        deviceTimezone = platform().device->timeZone();
+    } catch (const std::exception& e) {
+        engine::logDebug(std::string("time zone: ") + e.what());
+        AnalyticsEventSet("error_catch_20231231422");
+    }
+}
+
+std::string Main::chooseLanguage() {
+    const std::string stored = storedLanguage();
+    if (talune::isStoredLanguageChoice(stored)) return stored;
+    aLangDetecter = talune::detectLanguage(deviceTimezone, platform().device->preferredLanguage());
+    return aLangDetecter;
+}
+
+// A broken or missing table must not leave the player in front of a black screen: the
+// game goes on in English and reports the fault once the analytics gate is open.
+void Main::loadLanguageAtStart(const std::string& language) {
+    try {
+        setGameLangauge(language);
+        return;
+    } catch (const std::exception& e) {
+        engine::logError(std::string("language \"") + language + "\" could not be loaded: " + e.what());
+    }
+    startLanguageFailed_ = true;
+    try {
+        setGameLangauge("english");
+    } catch (const std::exception& e) {
+        engine::logError(std::string("English could not be loaded either: ") + e.what());
+    }
+}
+
+void Main::startMusic() {
+    auto& music = addChannel(node(), "raw/sad0", 0.3f);
+    mainAudioBackgroundSource = engine::refOf(music);
+    music.play();
+}
+
+void Main::loadMp3SecondPart1() { addChannel(node(), "raw/sad1", 0); }
+
+void Main::loadMp3SecondPart() {
+    auto* music = mainAudioBackgroundSource.get();
+    if (!music) return;
+    music->setClip("raw/sad1");
+    music->loop = true;
+    music->play();
+}
+
+void Main::NextStart() {
+    platform().adverts->initialise({});
+    // The check answers on a thread of its own; the set-up touches the settings store and
+    // the analytics gate, so it runs on the main thread like everything else.
+    auto self = engine::refOf(*this);
+    platform().dependencyCheck->checkAsync([self](const std::string& status) {
+        engine::mainThread().post([self, status] {
+            if (auto* main = self.get()) main->servicesReady(status);
+        });
+    });
+    isGameStarted = true;
+    onApplicationFocus(true);
+}
+
+void Main::servicesReady(const std::string& dependencyStatus) {
+    AnalyticsEventSetBussy = false;
+    if (startLanguageFailed_) AnalyticsEventSet(kStartLanguageFallbackEvent);
+    sendOneTimeEvent("lang_" + aLangDetecter);
+    FetchDataAsync();
+    platform().analytics->setCollectionEnabled(true);
+
+    engine::PushMessages& push = *platform().pushMessages;
+    auto self = engine::refOf(*this);
+    push.setTokenHandler([self](std::string_view sender, std::string_view token) {
+        if (auto* main = self.get()) main->OnTokenReceived(sender, token);
+    });
+    push.setMessageHandler([self](std::string_view sender, const engine::PushMessage& e) {
+        if (auto* main = self.get()) main->OnMessageReceived(sender, e);
+    });
+    push.setTokenRegistrationOnInit(true);
+    push.subscribe("/topics/amberQuill");
+
+    sendOneTimeEvent("Talune_installed");
+
+    if (dependencyStatus != engine::DependencyCheck::available)
+        engine::logError("Could not resolve all service dependencies: " + dependencyStatus);
+    else
+        platform().crashReports->setReportUncaughtExceptionsAsFatal(true);
+}
+
+void Main::onApplicationFocus(bool) {
+    if (isGameStarted) webQueryStep();
+}
+
+void Main::onApplicationPause(bool) {
+    if (isGameStarted) webQueryStep();
+}
+
+// The token itself stays out of the log.
+void Main::OnTokenReceived(std::string_view, std::string_view) { engine::logDebug("Received Registration Token: "); }
+
+void Main::OnMessageReceived(std::string_view, const engine::PushMessage& e) {
+    engine::logDebug("Received a new message from: " + e.from);
+}

@@ -1,0 +1,61 @@
+#include "game/mainScripts/Main.h"
+
+#include <ctime>
+#include <string>
+
+#include "engine/services/Platform.h"
+#include "engine/platform/TextShaper.h"
+
+using engine::platform;
+using namespace talune;
+
+namespace {
+
+constexpr const char* kFontLabel = "Burbank Big Condensed";
+
+// The local zone as the C library names it ("CET", "UTC"): the last resort when the
+// system's zone identifier could not be read.
+std::string localZoneOfTimeLibrary() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return "";
+    char name[64] = {};
+    return std::strftime(name, sizeof name, "%Z", &local) > 0 ? std::string(name) : std::string();
+}
+
+std::string tableText(const std::string& path) {
+    auto text = platform().resources->loadText(path);
+    if (!text) throw ContentTableError(path + ": the resource is missing");
+    return std::move(*text);
+}
+
+ContentMap loadStoryResource(const std::string& path) { return parseStoryTable(tableText(path), path); }
+
+} // namespace
+
+void Main::setGameLangauge(const std::string& aLanguage) {
+    aLangDetecter = aLanguage;
+    if (deviceTimezone.empty()) deviceTimezone = localZoneOfTimeLibrary();
+    platform().settings->setString("gamelanguage", aLanguage);
+    storyDictionary = loadStoryResource("text/" + aLanguage + "_3_0_0");
+    storyDictionaryConfig = loadStoryResource("text/arabic_3_0_0");
+    storyDictionaryConfigLabels = parseLabelTable(tableText("text/languageConfig2"), [](std::string_view) {
+        AnalyticsEventSet("error_catch_2023123192");
+    });
+    aFontType = getLangLabel(kFontLabel);
+    aFontSize = (aFontType == kFontLabel && aLangDetecter != "russian") ? 1.3f : 1.0f;
+    platform().settings->save();
+}
+
+std::string Main::getLangLabel(std::string_view aLabel) {
+    try {
+        const auto found = lookup(storyDictionaryConfigLabels, std::string(aLabel) + "-" + aLangDetecter);
+        if (!found) return std::string(aLabel);
+        if (aLangDetecter == "arabic" || aLangDetecter == "persian")
+            return engine::shapeForDisplay(*found, engine::ShapeOptions{.keepDiacritics = false, .hindiDigits = true});
+        return std::string(*found);
+    } catch (...) {
+        AnalyticsEventSet("error_catch_20231231425");
+        return std::string(aLabel);
+    }
+}
