@@ -212,6 +212,13 @@ const char* jsonTypeName(JsonValue::Type type) {
     return "value";
 }
 
+JsonValue::JsonValue() : data_(nullptr) {}
+JsonValue::JsonValue(bool b) : data_(b) {}
+JsonValue::JsonValue(double n) : data_(n) {}
+JsonValue::JsonValue(std::string s) : data_(std::move(s)) {}
+JsonValue::JsonValue(JsonArray a) : data_(std::move(a)) {}
+JsonValue::JsonValue(JsonObject o) : data_(std::move(o)) {}
+
 bool JsonValue::asBool() const {
     if (!isBool()) wrongType(Type::Bool, type());
     return std::get<bool>(data_);

@@ -27,12 +27,13 @@ class JsonValue {
 public:
     enum class Type { Null, Bool, Number, String, Array, Object };
 
-    JsonValue() = default;
-    explicit JsonValue(bool b) : data_(b) {}
-    explicit JsonValue(double n) : data_(n) {}
-    explicit JsonValue(std::string s) : data_(std::move(s)) {}
-    explicit JsonValue(JsonArray a) : data_(std::move(a)) {}
-    explicit JsonValue(JsonObject o) : data_(std::move(o)) {}
+    // All out of line: the variant may only be built where JsonMember below is complete.
+    JsonValue(); // null
+    explicit JsonValue(bool b);
+    explicit JsonValue(double n);
+    explicit JsonValue(std::string s);
+    explicit JsonValue(JsonArray a);
+    explicit JsonValue(JsonObject o);
 
     Type type() const { return static_cast<Type>(data_.index()); }
     bool isNull() const { return type() == Type::Null; }
@@ -53,7 +54,7 @@ public:
     const JsonValue* find(std::string_view key) const;
 
 private:
-    std::variant<std::nullptr_t, bool, double, std::string, JsonArray, JsonObject> data_{nullptr};
+    std::variant<std::nullptr_t, bool, double, std::string, JsonArray, JsonObject> data_;
 };
 
 struct JsonMember {
