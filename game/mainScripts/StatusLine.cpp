@@ -8,8 +8,9 @@ namespace talune {
 std::string statusLine(const DeviceStatus& status) {
     std::string system = status.system;
     std::replace(system.begin(), system.end(), ' ', '_');
+    const std::string progress = std::to_string(status.progress);
     const std::array<std::string_view, 9> fields{
-        status.platform, status.deviceId, status.timezone, std::to_string(status.progress), status.version,
+        status.platform, status.deviceId, status.timezone, progress, status.version,
         system, status.language, status.isNew, status.deviceLanguage};
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i) {
