@@ -177,5 +177,6 @@ def write(samples, resource, as_ogg=True, quality=5):
             tool = shutil.which("oggenc")
             if not tool:
                 raise SystemExit("oggenc is missing: run bash tools/setup.sh (vorbis-tools)")
-            subprocess.run([tool, "-Q", "-q", str(quality), "-o", target, wav_path], check=True)
+            # A fixed stream serial keeps a rebuild byte for byte the same as the committed file.
+            subprocess.run([tool, "-Q", "-q", str(quality), "--serial", "5434", "-o", target, wav_path], check=True)
     return target
