@@ -1,7 +1,6 @@
 #pragma once
-// A whole platform for the game's tests: the real settings store in a scratch folder, the
-// fixture resources, the real HTTP client, and fakes for the device and the outside services
-// that the tests script and read.
+// What the game's tests share: the engine's test platform on the fixture resources with the
+// settings of a build, running frames, and the log lines written.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Platform.h"
+#include "engine/services/TestPlatform.h"
 
 namespace talune::testing {
 
@@ -59,78 +59,33 @@ private:
     std::filesystem::path path_;
 };
 
-// The fakes stay reachable through these pointers; the platform owns them.
-struct TestPlatform {
-    engine::FakeDevice* device = nullptr;
-    engine::FakeAnalytics* analytics = nullptr;
-    engine::FakeRemoteConfig* remoteConfig = nullptr;
-    engine::FakePushMessages* push = nullptr;
-    engine::FakeCrashReports* crashReports = nullptr;
-    engine::FakeDependencyCheck* dependencyCheck = nullptr;
-    engine::FakeAdverts* adverts = nullptr;
-    engine::SettingsStore* settings = nullptr;
-};
-
-// Installs a fresh platform whose settings live in `dataDir` (kept across installs, as a
-// device keeps its settings between two starts).
-inline TestPlatform installPlatform(const std::filesystem::path& dataDir, const BuildSettings& build = {}) {
-    auto p = std::make_unique<engine::Platform>();
-    TestPlatform t;
-    p->buildConfig = std::make_unique<engine::BuildConfig>(engine::BuildConfig::parse(build.text(), "test build"));
-    auto settings = std::make_unique<engine::SettingsStore>(dataDir / "settings.sqlite");
-    t.settings = settings.get();
-    p->settings = std::move(settings);
-    p->resources = std::make_unique<engine::Resources>(kFixtureResources);
-    auto device = std::make_unique<engine::FakeDevice>();
-    device->version = "3.0.0";
-    t.device = device.get();
-    p->device = std::move(device);
-    p->http = std::make_unique<engine::HttpClient>();
-    auto analytics = std::make_unique<engine::FakeAnalytics>();
-    t.analytics = analytics.get();
-    p->analytics = std::move(analytics);
-    auto remote = std::make_unique<engine::FakeRemoteConfig>();
-    remote->fetchOutcomes.push_back(engine::FetchStatus::Failure);
-    t.remoteConfig = remote.get();
-    p->remoteConfig = std::move(remote);
-    auto push = std::make_unique<engine::FakePushMessages>();
-    t.push = push.get();
-    p->pushMessages = std::move(push);
-    auto crash = std::make_unique<engine::FakeCrashReports>();
-    t.crashReports = crash.get();
-    p->crashReports = std::move(crash);
-    auto check = std::make_unique<engine::FakeDependencyCheck>();
-    t.dependencyCheck = check.get();
-    p->dependencyCheck = std::move(check);
-    auto adverts = std::make_unique<engine::FakeAdverts>();
-    t.adverts = adverts.get();
-    p->adverts = std::move(adverts);
-    engine::setPlatform(std::move(p));
-    return t;
-}
-
-// The platform of one test, installed for the test's lifetime. restart() installs a new one
-// over the same data folder, as the next start of the game on the same device would.
+// The engine's test platform on the game's fixture resources, with its device at version
+// 3.0.0. The settings store lives in a folder of this object, so restart() can install a
+// new platform over the same settings, as the next start on the same device would.
 class InstalledPlatform {
 public:
-    explicit InstalledPlatform(BuildSettings build = {}) : build_(std::move(build)) { restart(build_); }
-    ~InstalledPlatform() { engine::setPlatform(nullptr); }
+    explicit InstalledPlatform(BuildSettings build = {}) { restart(build); }
     InstalledPlatform(const InstalledPlatform&) = delete;
     InstalledPlatform& operator=(const InstalledPlatform&) = delete;
 
-    void restart() { restart(build_); }
     void restart(const BuildSettings& build) {
-        build_ = build;
-        fakes_ = installPlatform(dir_.path(), build_);
+        current_.reset();
+        current_ = std::make_unique<engine::ScopedTestPlatform>(
+            engine::BuildConfig::parse(build.text(), "test build"), kFixtureResources);
+        auto settings = std::make_unique<engine::SettingsStore>(dir_.path() / engine::settingsFileName);
+        settings_ = settings.get();
+        engine::platform().settings = std::move(settings);
+        current_->device().version = "3.0.0";
     }
 
-    const TestPlatform* operator->() const { return &fakes_; }
+    engine::ScopedTestPlatform* operator->() const { return current_.get(); }
+    engine::SettingsStore& settings() const { return *settings_; }
     const std::filesystem::path& dataDir() const { return dir_.path(); }
 
 private:
-    ScratchDir dir_;
-    BuildSettings build_;
-    TestPlatform fakes_;
+    ScratchDir dir_;  // first: removed only after the platform is gone
+    std::unique_ptr<engine::ScopedTestPlatform> current_;
+    engine::SettingsStore* settings_ = nullptr;
 };
 
 inline void runFrames(engine::Scene& scene, int frames) {

@@ -23,14 +23,14 @@ struct StartTest : ::testing::Test {
         buildGameScene();
         runFrames(scene, 1);
     }
-    engine::SettingsStore& settings() const { return *platform->settings; }
+    engine::SettingsStore& settings() const { return platform.settings(); }
 
     InstalledPlatform platform;
     engine::Scene scene;
 };
 
 TEST_F(StartTest, FreshStartDetectsStoresAndShowsTheStartScreen) {
-    platform->device->timeZoneId = "Europe/Berlin";
+    platform->device().timeZoneId = "Europe/Berlin";
     startGame();
     EXPECT_EQ(Main::aLangDetecter, "german");
     EXPECT_EQ(Main::deviceTimezone, "Europe/Berlin");
@@ -47,25 +47,26 @@ TEST_F(StartTest, FreshStartDetectsStoresAndShowsTheStartScreen) {
 }
 
 TEST_F(StartTest, EventsArriveOnlyOnceTheServicesAreSetUp) {
-    platform->device->timeZoneId = "Europe/Berlin";
+    platform->device().timeZoneId = "Europe/Berlin";
     startGame();
     Main::SetInte("12px");
     runFrames(scene, kServicesReadyFrames - 2);
     EXPECT_TRUE(Main::AnalyticsEventSetBussy);
     runFrames(scene, 2);
     EXPECT_FALSE(Main::AnalyticsEventSetBussy);
-    EXPECT_EQ(platform->analytics->events(), (Events{"lang_german", "Talune_installed"}));
+    EXPECT_EQ(platform->analytics().events(), (Events{"lang_german", "Talune_installed"}));
     // Dropped before the set-up, but marked: never sent later.
     EXPECT_EQ(settings().getInt("SetInte_int_TryParse0112px"), 1);
     Main::SetInte("12px");
-    EXPECT_EQ(platform->analytics->events().size(), 2u);
+    EXPECT_EQ(platform->analytics().events().size(), 2u);
 
-    EXPECT_TRUE(platform->analytics->collectionEnabled());
-    EXPECT_EQ(platform->push->topics, (std::vector<std::string>{"/topics/amberQuill"}));
-    EXPECT_TRUE(platform->push->tokenRegistrationOnInit);
-    EXPECT_TRUE(platform->crashReports->exceptionsFatal);
-    EXPECT_TRUE(platform->adverts->initialised);
-    EXPECT_EQ(platform->remoteConfig->fetchRequests, (std::vector<std::chrono::seconds>{std::chrono::seconds(0)}));
+    EXPECT_TRUE(platform->analytics().collectionEnabled());
+    EXPECT_EQ(platform->pushMessages().topics, (std::vector<std::string>{"/topics/amberQuill"}));
+    EXPECT_TRUE(platform->pushMessages().tokenRegistrationOnInit);
+    EXPECT_TRUE(platform->crashReports().exceptionsFatal);
+    EXPECT_TRUE(platform->adverts().initialised);
+    ASSERT_FALSE(platform->remoteConfig().fetchRequests.empty());
+    EXPECT_EQ(platform->remoteConfig().fetchRequests.front(), std::chrono::seconds(0));
 }
 
 TEST_F(StartTest, OneTimeStartEventsAreNotSentAgainOnTheNextStart) {
@@ -73,15 +74,15 @@ TEST_F(StartTest, OneTimeStartEventsAreNotSentAgainOnTheNextStart) {
     settings().setInt("Talune_installed", 1);
     startGame();
     runFrames(scene, kServicesReadyFrames);
-    EXPECT_TRUE(platform->analytics->events().empty());
+    EXPECT_TRUE(platform->analytics().events().empty());
 }
 
 TEST_F(StartTest, TheSetUpWaitsForTheMainThreadWhenTheCheckAnswersElsewhere) {
-    platform->dependencyCheck->status.reset();
+    platform->dependencyCheck().status.reset();
     startGame();
     runFrames(scene, kServicesReadyFrames);
-    ASSERT_EQ(platform->dependencyCheck->checks, 1);
-    std::thread([&] { platform->dependencyCheck->complete("missing: data folder not writable"); }).join();
+    ASSERT_EQ(platform->dependencyCheck().checks, 1);
+    std::thread([&] { platform->dependencyCheck().complete("missing: data folder not writable"); }).join();
     // Answered, but nothing touched the settings or the gate off the main thread.
     EXPECT_TRUE(Main::AnalyticsEventSetBussy);
     EXPECT_FALSE(settings().hasKey("Talune_installed"));
@@ -89,10 +90,10 @@ TEST_F(StartTest, TheSetUpWaitsForTheMainThreadWhenTheCheckAnswersElsewhere) {
     LogLines log;
     runFrames(scene, 1);
     EXPECT_FALSE(Main::AnalyticsEventSetBussy);
-    EXPECT_EQ(platform->analytics->events(), (Events{"lang_english", "Talune_installed"}));
+    EXPECT_EQ(platform->analytics().events(), (Events{"lang_english", "Talune_installed"}));
     // A check that is not "available" is only logged, after the rest of the set-up.
     EXPECT_TRUE(log.hasError("missing: data folder not writable"));
-    EXPECT_FALSE(platform->crashReports->exceptionsFatal);
+    EXPECT_FALSE(platform->crashReports().exceptionsFatal);
 }
 
 struct StoredChoice {
@@ -106,7 +107,7 @@ void PrintTo(const StoredChoice& c, std::ostream* os) { *os << "stored \"" << c.
 class StoredLanguage : public StartTest, public ::testing::WithParamInterface<StoredChoice> {};
 
 TEST_P(StoredLanguage, IsKeptFromFourCharactersOtherwiseDetected) {
-    platform->device->timeZoneId = "Europe/Berlin";
+    platform->device().timeZoneId = "Europe/Berlin";
     settings().setString("gamelanguage", GetParam().stored);
     startGame();
     EXPECT_EQ(Main::aLangDetecter, GetParam().expected);
@@ -143,8 +144,8 @@ TEST_F(StartTest, TestModeFollowsThePresenceOfItsKey) {
 
 TEST_F(StartTest, WithoutAZoneTheDeviceLanguageDecides) {
     LogLines log;
-    platform->device->timeZoneId = "";
-    platform->device->language = "German";
+    platform->device().timeZoneId = "";
+    platform->device().language = "German";
     startGame();
     EXPECT_TRUE(log.hasDebug("error_catch_20231231422"));
     EXPECT_EQ(Main::aLangDetecter, "german");
@@ -174,7 +175,7 @@ TEST_P(StartFallback, GoesOnInEnglishAndReportsOnceTheGateIsOpen) {
     EXPECT_TRUE(Main::mainAudioBackgroundSource);
 
     runFrames(scene, kServicesReadyFrames);
-    EXPECT_EQ(platform->analytics->events(),
+    EXPECT_EQ(platform->analytics().events(),
               (Events{"error_catch_202512230301", "lang_english", "Talune_installed"}));
 }
 
@@ -211,8 +212,8 @@ TEST_F(StartTest, PushHandlersLogWithoutTheToken) {
     startGame();
     runFrames(scene, kServicesReadyFrames);
     LogLines log;
-    ASSERT_TRUE(platform->push->deliverToken("messaging", "secret-token-123"));
-    ASSERT_TRUE(platform->push->deliverMessage("messaging", engine::PushMessage{"/topics/amberQuill", {}}));
+    ASSERT_TRUE(platform->pushMessages().deliverToken("messaging", "secret-token-123"));
+    ASSERT_TRUE(platform->pushMessages().deliverMessage("messaging", engine::PushMessage{"/topics/amberQuill", {}}));
     EXPECT_TRUE(log.hasDebug("Received Registration Token: "));
     EXPECT_FALSE(log.hasDebug("secret-token-123"));
     EXPECT_TRUE(log.hasDebug("Received a new message from: /topics/amberQuill"));

@@ -37,8 +37,8 @@ TEST_P(SetInteCases, GiveTheDigitsAndReportBadTextOnce) {
     EXPECT_EQ(Main::SetInte(arg), c.expected);
     EXPECT_EQ(Main::SetInte(arg), c.expected);
     // The second call finds every marker set and reports nothing more.
-    EXPECT_EQ(platform->analytics->events(), c.events);
-    for (const std::string& event : c.events) EXPECT_EQ(platform->settings->getInt(event), 1) << event;
+    EXPECT_EQ(platform->analytics().events(), c.events);
+    for (const std::string& event : c.events) EXPECT_EQ(platform.settings().getInt(event), 1) << event;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SetInteCases, ::testing::Values(
@@ -62,7 +62,7 @@ TEST_F(ParsingTest, EveryBadTextHasItsOwnMarker) {
     Main::SetInte("abc");
     Main::SetInte("abd");
     Main::SetInte("abc");
-    EXPECT_EQ(platform->analytics->events(), (Events{"SetInte_int_TryParse01abc", "SetInte_int_TryParse01abd"}));
+    EXPECT_EQ(platform->analytics().events(), (Events{"SetInte_int_TryParse01abc", "SetInte_int_TryParse01abd"}));
 }
 
 struct FloatCase {
@@ -82,7 +82,7 @@ TEST_P(SetFloaCases, GiveTheDigitsAndPointsAndReportBadTextOnce) {
     EXPECT_FLOAT_EQ(Main::SetFloa(arg), c.expected);
     EXPECT_FLOAT_EQ(Main::SetFloa(arg), c.expected);
     const Events expected = c.reported ? Events{"SetFloa_float_TryParse05" + c.text.value_or("")} : Events{};
-    EXPECT_EQ(platform->analytics->events(), expected);
+    EXPECT_EQ(platform->analytics().events(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SetFloaCases, ::testing::Values(
@@ -111,11 +111,11 @@ TEST(StandardSyntax, IntegerAndDecimalChecks) {
 TEST_F(ParsingTest, EventsBeforeTheServicesAreReadyAreDroppedButMarked) {
     Main::AnalyticsEventSetBussy = true;
     EXPECT_EQ(Main::SetInte("7x"), 7);
-    EXPECT_TRUE(platform->analytics->events().empty());
-    EXPECT_EQ(platform->settings->getInt("SetInte_int_TryParse017x"), 1);
+    EXPECT_TRUE(platform->analytics().events().empty());
+    EXPECT_EQ(platform.settings().getInt("SetInte_int_TryParse017x"), 1);
     Main::AnalyticsEventSetBussy = false;
     Main::SetInte("7x");
-    EXPECT_TRUE(platform->analytics->events().empty());
+    EXPECT_TRUE(platform->analytics().events().empty());
 }
 
 TEST_F(ParsingTest, AdvertEventsTakeTheAdvertModeAsPrefix) {
@@ -123,7 +123,7 @@ TEST_F(ParsingTest, AdvertEventsTakeTheAdvertModeAsPrefix) {
     Main::adsModeName = "cardMode";
     Main::AnalyticsEventSet("_ads_show");
     Main::AnalyticsEventSet("step_12");
-    EXPECT_EQ(platform->analytics->events(), (Events{"_ads_show", "cardMode_ads_show", "step_12"}));
+    EXPECT_EQ(platform->analytics().events(), (Events{"_ads_show", "cardMode_ads_show", "step_12"}));
 }
 
 TEST_F(ParsingTest, GuardEventsAreLoggedEvenWhileTheGateIsClosed) {
@@ -131,7 +131,7 @@ TEST_F(ParsingTest, GuardEventsAreLoggedEvenWhileTheGateIsClosed) {
     Main::AnalyticsEventSetBussy = true;
     Main::AnalyticsEventSet("error_catch_20231231425");
     EXPECT_TRUE(log.hasDebug("error_catch_20231231425"));
-    EXPECT_TRUE(platform->analytics->events().empty());
+    EXPECT_TRUE(platform->analytics().events().empty());
 }
 
 } // namespace
