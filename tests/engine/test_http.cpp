@@ -66,27 +66,28 @@ TEST(HttpClient, NothingCompletesWithoutADrain) {
 
 TEST(HttpClient, AnswersAndFailuresOfEveryKind) {
     LoopbackServer server;
-    HttpClient client(HttpOptions{.connectTimeout = std::chrono::seconds(5),
-                                  .totalTimeout = std::chrono::milliseconds(400),
-                                  .maxBodyBytes = 1000});
+    HttpClient client(HttpOptions{.maxBodyBytes = 1000});
+    // Only the silent server meets this client; a loaded machine must not fail the others.
+    HttpClient impatient(HttpOptions{.totalTimeout = std::chrono::milliseconds(300)});
     const struct {
         std::string url;
+        HttpClient& via;
         long status;
         const char* body;
         const char* error; // a part of the error text; "" for none
     } cases[] = {
-        {server.url("/missing"), 404, "not here", ""},
-        {server.url("/redirect"), 200, "hello from loopback", ""},
-        {server.url("/redirect-file"), 302, "", "Protocol"},
-        {"file:///etc/passwd", 0, "", "Protocol"},
-        {"http://127.0.0.1:" + std::to_string(closedPort()) + "/", 0, "", "connect"},
-        {server.url("/silent"), 0, "", "Timeout was reached"},
-        {server.url("/big"), 200, "", "answer larger than 1000 bytes"},
-        {"not a url at all", 0, "", "URL"},
+        {server.url("/missing"), client, 404, "not here", ""},
+        {server.url("/redirect"), client, 200, "hello from loopback", ""},
+        {server.url("/redirect-file"), client, 302, "", "Protocol"},
+        {"file:///etc/passwd", client, 0, "", "Protocol"},
+        {"http://127.0.0.1:" + std::to_string(closedPort()) + "/", client, 0, "", "connect"},
+        {server.url("/silent"), impatient, 0, "", "Timeout was reached"},
+        {server.url("/big"), client, 200, "", "answer larger than 1000 bytes"},
+        {"not a url at all", client, 0, "", "URL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
-        const HttpResponse response = await(client.get(c.url));
+        const HttpResponse response = await(c.via.get(c.url));
         EXPECT_EQ(response.status, c.status);
         if (*c.body) {
             EXPECT_EQ(response.body, c.body);
