@@ -9,6 +9,7 @@
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/StatusLine.h"
 #include "game/mainScripts/StoryScreenOpener.h"
+#include "game/playScripts/SelectSlot_Script.h"
 
 namespace talune {
 namespace {
@@ -122,7 +123,9 @@ void StartScreen_Script::showNextWaitingPicture() {
 }
 
 void StartScreen_Script::changeScreen() {
-    if (buttonName == "button1_2") {
+    if (buttonName == "button1") {
+        openSlotView();
+    } else if (buttonName == "button1_2") {
         if (!waitingAnimationImage->activeSelf()) {
             // The first call covers the screen with the waiting animation; the delayed
             // second call opens the story.
@@ -138,6 +141,11 @@ void StartScreen_Script::changeScreen() {
     }
     waitingAnimationImage->setActive(false);
     waitingAnimationBackground->setActive(false);
+}
+
+void StartScreen_Script::openSlotView() {
+    engine::Node& self = node();
+    engine::Node::create("SelectSlotView_" + self.name, &self).addComponent<SelectSlot_Script>();
 }
 
 void StartScreen_Script::startStoryAfterWaiting() {

@@ -54,6 +54,7 @@ private:
     engine::Node& createCover(const std::string& name, const std::string& sprite);
     void showNextBackgroundPicture();
     void showNextWaitingPicture();
+    void openSlotView();
     void startStoryAfterWaiting();
     void openWebSite();
 

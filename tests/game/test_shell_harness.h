@@ -9,6 +9,7 @@
 
 #include "engine/core/Frame.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/BuildConfig.h"
@@ -31,6 +32,7 @@ public:
     explicit ShellScene(const std::string& language = "english", int width = 540, int height = 960,
                         const char* resources = kShellResources)
         : platform_(shellBuildConfig(), resources) {
+        engine::setLogQuiet(true);
         engine::input().setScreenSize(width, height);
         Main::AnalyticsEventSetBussy = false;
         Main::setGameLangauge(language);
