@@ -26,6 +26,7 @@ std::unique_ptr<engine::Platform> makePlatform(const CommandLine& cl) {
     options.dataDir = dataDirOf(cl);
     if (!cl.resourcesDir.empty()) options.resourcesRoot = cl.resourcesDir;
     options.buildConfig = engine::BuildConfig::parse(kBuildSettingsText, "app/build_settings.ini", cl.settingOverrides);
+    options.remoteConfigSource = options.buildConfig.getString("remote_config");
     return engine::makeDesktopPlatform(std::move(options));
 }
 
