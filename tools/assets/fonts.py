@@ -5,6 +5,7 @@ The large CJK collection is not committed: tools/assets/install_fonts.sh copies 
 import os
 import shutil
 
+import fontmerge
 from kit import RESOURCES
 
 NOTO = "/usr/share/fonts/truetype/noto"
@@ -16,6 +17,9 @@ FONTS = {
     "Noto Devanagari.ttf": NOTO + "/NotoSansDevanagari-Bold.ttf",
     "Noto Thai.ttf": NOTO + "/NotoSansThai-Bold.ttf",
 }
+# Latin letters, digits and punctuation these script faces lack come from Noto Sans Bold.
+LATIN_DONOR = NOTO + "/NotoSans-Bold.ttf"
+NEEDS_LATIN = {"Noto Arabic.ttf", "Noto Devanagari.ttf", "Noto Thai.ttf"}
 LICENSES = {
     "Roboto.license": ["/usr/share/doc/fonts-roboto/copyright", "/usr/share/common-licenses/Apache-2.0"],
     "Noto.license": ["/usr/share/doc/fonts-noto-core/copyright"],
@@ -30,8 +34,17 @@ def require(source):
 
 def copy_font(name, source):
     require(source)
-    os.makedirs(os.path.join(RESOURCES, "fonts"), exist_ok=True)
-    shutil.copyfile(source, os.path.join(RESOURCES, "fonts", name))
+    target = os.path.join(RESOURCES, "fonts", name)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    if name not in NEEDS_LATIN:
+        shutil.copyfile(source, target)
+        return
+    require(LATIN_DONOR)
+    with open(source, "rb") as f, open(LATIN_DONOR, "rb") as donor:
+        merged, added = fontmerge.merge(f.read(), donor.read())
+    with open(target, "wb") as f:
+        f.write(merged)
+    print("%s: %d Latin characters added" % (name, added))
 
 
 def write_license(name, sources):
