@@ -79,15 +79,18 @@ def talune(svg, step=0, lantern=True, back=False):
     return parts
 
 
-def companion(svg, step=0):
+def companion(svg, step=0, back=False):
     """The companion: a boy in a teal coat and a cap, a little taller than Talune."""
     legs = [rect(-90 + step * 20, -280, 70, 280, "#3a3148", rx=30, **ol()),
             rect(20 - step * 20, -280, 70, 280, "#3a3148", rx=30, **ol())]
     coat = path("M-150 -680 Q-210 -400 -170 -250 Q0 -220 170 -250 Q210 -400 150 -680 Z",
                 svg.linear([(0, shade(TEAL, 0.25)), (1, shade(TEAL, -0.3))]), **ol())
     head_y = -830
-    head = [ellipse(0, head_y, 140, 145, SKIN, **ol())] + eyes(0, head_y + 20, 55, 20)
-    head += [path("M-35 %d Q0 %d 35 %d" % (head_y + 85, head_y + 105, head_y + 85), "none", **ol(14))]
+    if back:
+        head = [ellipse(0, head_y, 140, 145, HAIR, **ol())]
+    else:
+        head = [ellipse(0, head_y, 140, 145, SKIN, **ol())] + eyes(0, head_y + 20, 55, 20)
+        head += [path("M-35 %d Q0 %d 35 %d" % (head_y + 85, head_y + 105, head_y + 85), "none", **ol(14))]
     cap = [path("M-150 %d Q0 %d 150 %d Z" % (head_y - 40, head_y - 230, head_y - 40), "#7a5a3a", **ol()),
            path("M60 %d L230 %d L140 %d Z" % (head_y - 60, head_y - 40, head_y - 20), "#6a4a30", **ol(18))]
     arms = [path("M-150 -620 Q-230 -480 -200 -380", "none", **ol(58)),

@@ -58,9 +58,13 @@ SKIN_HANDS = fg.SKIN
 
 
 def companion_portrait(svg, rng):
-    return [sc.sky(svg, NIGHT, DUSK, EMBER, horizon=0.7), sc.glow(svg, 540, 700, 700, AMBER, 0.3),
-            sc.ridge(rng, svg, 1200, 200, shade(DUSK, -0.45)), sc.ground(svg, 1300),
-            fg.place(fg.companion(svg), 540, 1500, 1150)]
+    """Talune and her friend side by side, seen from behind, looking down the road."""
+    road = path("M480 1160 Q420 1300 200 1920 L880 1920 Q640 1300 600 1160 Z",
+                svg.linear([(0, "#8a7a6a"), (1, "#4a3f3a")]), **outlined(8))
+    return [sc.sky(svg, NIGHT, DUSK, EMBER, horizon=0.62), sc.stars(rng, svg, 40, 0.3),
+            sc.glow(svg, 540, 1100, 600, AMBER, 0.3), sc.ridge(rng, svg, 1160, 180, shade(DUSK, -0.45)),
+            sc.forest(rng, svg, 1170, 12, 120, 220, shade(PINE, -0.2)), sc.ground(svg, 1160), road,
+            fg.place(fg.talune(svg, back=True), 380, 1560, 640), fg.place(fg.companion(svg, back=True), 700, 1570, 700)]
 
 
 def forest_mist(svg, rng):
