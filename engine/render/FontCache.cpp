@@ -9,6 +9,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/platform/Utf8.h"
 #include "engine/render/Assets.h"
+#include "engine/render/FontRuns.h"
 
 namespace engine::render {
 namespace {
@@ -91,12 +92,7 @@ TTF_Font* FontCache::open(const ui::FontKey& key, const std::string& script) {
 }
 
 float TtfFontMetrics::width(const ui::FontKey& key, std::string_view utf8) {
-    TTF_Font* f = FontCache::shared().font(key, utf8);
-    if (!f || utf8.empty()) return 0;
-    int w = 0, h = 0;
-    const std::string text(utf8);
-    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
-    return static_cast<float>(w);
+    return runsWidth(fontRuns(key, utf8));
 }
 
 float TtfFontMetrics::lineHeight(const ui::FontKey& key) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "engine/ui/TextLayout.h"
 
@@ -25,6 +26,11 @@ public:
 
     TTF_Font* font(const ui::FontKey& key, std::string_view forText);
 
+    // Fonts (resource paths) that draw the characters a text's own font lacks, tried in
+    // order: a line mixing scripts is drawn in runs, each in the first font that has it.
+    void setFallbacks(std::vector<std::string> fontPaths) { fallbacks_ = std::move(fontPaths); }
+    const std::vector<std::string>& fallbacks() const { return fallbacks_; }
+
 private:
     FontCache();
     using Key = std::tuple<std::string, int, ui::TextStyle, std::string>;
@@ -32,12 +38,13 @@ private:
 
     std::map<Key, TTF_Font*> fonts_;
     std::map<std::string, bool> missing_;
+    std::vector<std::string> fallbacks_;
 };
 
 // The script HarfBuzz must be told about for this text, or "" to let it be.
 std::string shapingScriptOf(std::string_view utf8);
 
-// Text measured with SDL2_ttf, as the renderer draws it.
+// Text measured with SDL2_ttf, as the renderer draws it (fallback fonts included).
 class TtfFontMetrics : public ui::FontMetrics {
 public:
     float width(const ui::FontKey& font, std::string_view utf8) override;

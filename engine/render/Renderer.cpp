@@ -104,7 +104,7 @@ void Renderer::drawText(const ui::Text& text, const Node& node, const Affine& to
         if (!line.texture) continue;
         const float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
         const float x = across < 0 ? -half.x + w / 2 : across > 0 ? half.x - w / 2 : 0;
-        const float y = blockTop - static_cast<float>(i) * layout.lineAdvance - h / 2;
+        const float y = blockTop - static_cast<float>(i) * layout.lineAdvance + static_cast<float>(line.raise) - h / 2;
         const Rect source{{w / 2, h / 2}, {w, h}};
         for (const ui::TextShadow& shadow : text.shadows)
             batch.add(line.texture, {w, h}, {{x + shadow.offset.x, y + shadow.offset.y}, {w, h}}, source, toLayer,

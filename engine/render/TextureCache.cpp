@@ -1,9 +1,7 @@
 #include "engine/render/TextureCache.h"
 
-#include <SDL2/SDL_ttf.h>
-
 #include "engine/core/Log.h"
-#include "engine/render/FontCache.h"
+#include "engine/render/FontRuns.h"
 #include "engine/render/SpriteStore.h"
 
 namespace engine::render {
@@ -41,14 +39,12 @@ TextureCache::Line TextureCache::textLine(const ui::FontKey& font, const std::st
         return it->second.line;
     }
     Line line;
-    if (TTF_Font* f = FontCache::shared().font(font, utf8); f && !utf8.empty()) {
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255})) {
-            line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            line.width = surface->w;
-            line.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
-        }
+    if (SDL_Surface* surface = utf8.empty() ? nullptr : renderRuns(fontRuns(font, utf8), line.raise)) {
+        line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        line.width = surface->w;
+        line.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
     }
     if (lines_.size() >= bound_) {
         auto oldest = lines_.find(recent_.back());

@@ -28,6 +28,7 @@ public:
     struct Line {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        int raise = 0;  // pixels the picture reaches above the top of a line of the text's font
     };
     Line textLine(const ui::FontKey& font, const std::string& utf8);
     std::size_t textLineCount() const { return lines_.size(); }

@@ -200,12 +200,15 @@ bool fitsRect(const TextLayout& layout, Vec2 rect) {
 } // namespace
 
 bool isArabicDisplayText(std::string_view utf8) {
+    int arabic = 0, other = 0;
     for (char32_t c : utf8ToCodePoints(utf8)) {
         if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
-            (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF))
-            return true;
+            (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC))
+            ++arabic;
+        else if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || c >= 0xC0)
+            ++other;
     }
-    return false;
+    return arabic > other;
 }
 
 std::vector<std::string> wrapParagraph(std::string_view paragraph, float maxWidth, FontMetrics& metrics,

@@ -59,7 +59,9 @@ TextLayout layoutText(const TextLayoutRequest& request, FontMetrics& metrics);
 std::vector<std::string> wrapParagraph(std::string_view paragraph, float maxWidth, FontMetrics& metrics,
                                        const FontKey& font);
 
-// True when the text holds Arabic letters or Arabic presentation forms.
+// True when the text is Arabic in display form: its Arabic letters and presentation forms
+// outnumber the letters of other scripts (a Latin line quoting one Arabic word still
+// wraps left to right).
 bool isArabicDisplayText(std::string_view utf8);
 
 } // namespace engine::ui

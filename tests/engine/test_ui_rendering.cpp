@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/FontCache.h"
+#include "engine/render/FontRuns.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kDejaVuBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* kDevanagari = "/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf";
 
 struct Rgba {
     int r, g, b, a;
@@ -44,6 +46,7 @@ protected:
         fs::create_directories(root_ / "pics");
         fs::copy_file(kDejaVu, root_ / "fonts/DejaVuSans.ttf");
         fs::copy_file(kDejaVuBold, root_ / "fonts/DejaVuSans-Bold.ttf");
+        fs::copy_file(kDevanagari, root_ / "fonts/NotoSansDevanagari.ttf");
         writeFramePicture(root_ / "pics/frame.png");
         std::ofstream(root_ / "pics/frame.json") << R"({"border": [10, 10, 10, 10]})";
         std::ofstream(root_ / "pics/grey.material.json") << R"({"effect": "grayscale"})";
@@ -214,6 +217,26 @@ TEST_F(RenderFixture, BoldUsesABoldFaceAsItIsAndEmboldensARegularOne) {
     EXPECT_GT(emboldened, regular);
     EXPECT_EQ(boldFaceBold, boldFace) << "a bold face is not made bolder";
     EXPECT_EQ(metrics.width({"fonts/NoSuchFont", 30, TextStyle::Normal}, word), 0) << "a missing font measures nothing";
+}
+
+TEST_F(RenderFixture, CharactersTheFontLacksComeFromTheFallbacks) {
+    const engine::ui::FontKey latin{"fonts/DejaVuSans", 20, engine::ui::TextStyle::Normal};
+    const std::string label = "Indian-\xe0\xa4\xad\xe0\xa4\xbe\xe0\xa4\xb0\xe0\xa4\xa4\xe0\xa5\x80\xe0\xa4\xaf";
+    engine::render::FontCache::shared().setFallbacks({});
+    EXPECT_EQ(engine::render::fontRuns(latin, label).size(), 1u) << "no fallback: one run, boxes and all";
+    engine::render::FontCache::shared().setFallbacks({"fonts/DejaVuSans", "fonts/NotoSansDevanagari"});
+    const auto runs = engine::render::fontRuns(latin, label);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "Indian-");
+    EXPECT_EQ(runs[1].text, label.substr(7));
+    EXPECT_EQ(engine::render::fontRuns(latin, "Indian  ,; 12").size(), 1u) << "what the font has stays in one run";
+    int raise = -1;
+    SDL_Surface* line = engine::render::renderRuns(runs, raise);
+    ASSERT_NE(line, nullptr);
+    EXPECT_NEAR(line->w, engine::render::runsWidth(runs), 2);
+    EXPECT_GE(raise, 0);
+    SDL_FreeSurface(line);
+    engine::render::FontCache::shared().setFallbacks({});
 }
 
 TEST_F(RenderFixture, TextLinesAreCachedWithinTheirBound) {

@@ -71,6 +71,11 @@ TEST(WordWrap, LatinWordsInsideArabicTextKeepTheirPlace) {
     EXPECT_EQ(lines, (Lines{w2 + " " + w1, w3}));
 }
 
+TEST(WordWrap, ALatinLineQuotingArabicWrapsLeftToRight) {
+    const std::string arabic = "\xef\xba\x8d\xef\xba\x8d";
+    EXPECT_EQ(wrap("Arabic-" + arabic + " Russian", 50), (Lines{"Arabic-" + arabic, "Russian"}));
+}
+
 TEST(TextLayout, ExplicitBreaksAndOverflowWithoutWrap) {
     HalfEmMetrics metrics;
     TextLayoutRequest request{"one two\nthree", {"fonts/any", 10, {}}, {30, 100}, false, 0, 0, 1, false};
