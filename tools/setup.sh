@@ -20,3 +20,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The CJK font collection is copied from its Debian package rather than committed.
+bash "$(dirname "${BASH_SOURCE[0]}")/assets/install_fonts.sh"
