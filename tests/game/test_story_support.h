@@ -3,9 +3,6 @@
 // a scratch folder, and the fixture story of tests/fixtures/game/story loaded by the game's
 // own language load. Each test case runs in its own process, so Main's static state starts
 // fresh every time.
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Platform.h"
+#include "engine/services/TestPlatform.h"
 #include "engine/ui/UiTree.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/TaluneObject.h"
@@ -24,31 +22,19 @@ namespace story_test {
 
 class StoryWorld {
 public:
-    explicit StoryWorld(const std::string& language = "english") {
-        std::string pattern = (std::filesystem::temp_directory_path() / "story-test-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
+    explicit StoryWorld(const std::string& language = "english")
+        : platform_(engine::BuildConfig::parse("platform = pc\n", "story test build"),
+                    TALUNE_TEST_FIXTURES "/game/story") {
         engine::setLogQuiet(true);
-        auto platform = std::make_unique<engine::Platform>();
-        platform->buildConfig = std::make_unique<engine::BuildConfig>(
-            engine::BuildConfig::parse("platform = pc\n", "story test build"));
-        platform->settings = std::make_unique<engine::SettingsStore>(dir_ / "settings.sqlite");
-        platform->resources = std::make_unique<engine::Resources>(TALUNE_TEST_FIXTURES "/game/story");
-        device = install(platform->device, std::make_unique<engine::FakeDevice>());
-        analytics = install(platform->analytics, std::make_unique<engine::FakeAnalytics>());
-        review = install(platform->reviewPrompt, std::make_unique<engine::FakeReviewPrompt>());
-        engine::setPlatform(std::move(platform));
+        analytics = &platform_.analytics();
+        review = &platform_.reviewPrompt();
         // The outside services are ready from the first frame on.
         Main::AnalyticsEventSetBussy = false;
         Main::aPlatform = "pc";
         Main::setGameLangauge(language);
         engine::input().setScreenSize(540, 960);
     }
-    ~StoryWorld() {
-        scene.clear();
-        engine::setPlatform(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    ~StoryWorld() { scene.clear(); }
     StoryWorld(const StoryWorld&) = delete;
     StoryWorld& operator=(const StoryWorld&) = delete;
 
@@ -100,20 +86,13 @@ public:
         return count;
     }
 
+private:
+    engine::ScopedTestPlatform platform_;
+
+public:
     engine::Scene scene;
-    engine::FakeDevice* device = nullptr;
     engine::FakeAnalytics* analytics = nullptr;
     engine::FakeReviewPrompt* review = nullptr;
-
-private:
-    template <class Slot, class Fake>
-    static Fake* install(Slot& slot, std::unique_ptr<Fake> fake) {
-        Fake* kept = fake.get();
-        slot = std::move(fake);
-        return kept;
-    }
-
-    std::filesystem::path dir_;
 };
 
 inline std::string stepAction(engine::Node* button) { return button->getComponent<TaluneObject>()->stepAction; }

@@ -1,0 +1,166 @@
+#include "game/playScripts/SelectSlot_Script.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UILayer.h"
+#include "game/mainScripts/Main.h"
+#include "game/mainScripts/StartScreen_Script.h"
+#include "game/playScripts/PlatformAccess.h"
+#include "game/playScripts/SlotProgress.h"
+#include "game/playScripts/StoryRules.h"
+#include "game/playScripts/StoryText.h"
+#include "game/playScripts/StoryVisuals.h"
+
+namespace talune {
+namespace {
+
+constexpr int kSlotCount = 4;
+constexpr const char* kTouchMark = "_touch";
+const engine::Color kRowTextColor{173.0f / 255, 224.0f / 255, 174.0f / 255, 1};
+
+float rowPixelsPerUnit() {
+    const float dpi = displayDpi();
+    return 96 / (dpi > 0 ? dpi : 96) * 2.5f;
+}
+
+engine::Node& imageNode(const std::string& name, engine::Node& parent, engine::Vec2 size, engine::Vec2 position,
+                        const std::string& sprite) {
+    engine::Node& node = engine::Node::create(name, &parent);
+    node.size = size;
+    node.localPosition = {position.x, position.y, 0};
+    node.addComponent<engine::ui::Image>().setSprite(sprite);
+    return node;
+}
+
+StartScreen_Script* startScreen() {
+    engine::Node* start = Main::StartScreen_Object.get();
+    return start ? start->getComponent<StartScreen_Script>() : nullptr;
+}
+
+} // namespace
+
+void SelectSlot_Script::start() {
+    gamelanguage = settingsStore().getString("gamelanguage");
+    const std::string ownerName = replaceAll(node().name, "SelectSlotView_", "");
+    engine::Node* owner = engine::Scene::current().find(ownerName);
+    theMain = owner ? owner->getComponent<engine::ui::UILayer>() : nullptr;
+    if (!theMain) {
+        // Nothing to build on: the view closes at once rather than float without a screen.
+        node().destroy();
+        return;
+    }
+    CreateControlPanel_SettingButtons();
+}
+
+void SelectSlot_Script::CreateControlPanel_SettingButtons() {
+    if (theMain->width() / theMain->height() > 1) theMain->setSize({theMain->height(), theMain->height()});
+    const float w = theMain->width(), h = theMain->height();
+
+    selfView = &imageNode("SelectSlotView", theMain->node(), {2 * w, h}, {0, 0}, "");
+    selfView->getComponent<engine::ui::Image>()->color = {0, 0, 0, 0.9f};
+    engine::Node* view = selfView;
+    selfView->addComponent<engine::ui::Button>().onClick.add([this, view] { SelectButton(view); });
+
+    const float mw = w / 1.4f, mh = h / 1.5f;
+    engine::Node& menu = imageNode("SelectSlotViewMenu", *selfView, {mw, mh}, {0, 0},
+                                   "shapes/selected2-button-choose-circle");
+    auto& menuImage = *menu.getComponent<engine::ui::Image>();
+    menuImage.color.a = 0;
+    menuImage.type = engine::ui::ImageType::Sliced;
+    menuImage.pixelsPerUnitMultiplier = h / 200;
+    // A press on the menu between the rows is no press on the background.
+    menu.addComponent<engine::ui::Button>();
+
+    for (int i = 0; i < kSlotCount; ++i) createRow(menu, i, mw, mh / 4);
+}
+
+void SelectSlot_Script::createRow(engine::Node& menu, int index, float rowWidth, float rowHeight) {
+    const std::string slot = "slot" + std::to_string(index + 1);
+    const float y = menu.size.y / 2 - rowHeight / 2 - 1.1f * rowHeight * static_cast<float>(index);
+    engine::Node& row = imageNode(slot, menu, {rowWidth, rowHeight}, {0, y}, kOptionSprite);
+    auto& image = *row.getComponent<engine::ui::Image>();
+    image.type = engine::ui::ImageType::Sliced;
+    image.pixelsPerUnitMultiplier = rowPixelsPerUnit();
+    engine::Node* self = &row;
+    row.addComponent<engine::ui::Button>().onClick.add([this, self] { SelectButton(self); });
+    fibNumbers.push_back(&row);
+    fillRow(row, slotProgress(settingsStore().getInt(slotStepKey(slot)), Main::storyDictionaryConfig), rowWidth,
+            rowHeight);
+}
+
+void SelectSlot_Script::fillRow(engine::Node& row, const SlotProgress& progress, float rowWidth, float rowHeight) {
+    const engine::Vec2 picturePlace{-0.23f * rowWidth, 0};
+    if (progress.framed)
+        imageNode("stepImageViewBackground", row, {0.5f * rowWidth, 0.95f * rowHeight}, picturePlace,
+                  "drawable/slot_frame");
+    engine::Node& picture = imageNode("stepImageView", row, {0.44f * rowWidth, 0.8f * rowHeight}, picturePlace,
+                                      "drawable/" + progress.picture);
+    picture.getComponent<engine::ui::Image>()->preserveAspect = true;
+
+    engine::Node& textNode = engine::Node::create("textBoxObject", &row);
+    textNode.size = {0.5f * rowWidth, rowHeight};
+    textNode.localPosition = {0.21f * rowWidth, 0, 0};
+    auto& text = textNode.addComponent<engine::ui::Text>();
+    text.fontPath = "fonts/" + Main::getLangLabel(Main::aFontType);
+    text.style = engine::ui::TextStyle::Bold;
+    text.color = kRowTextColor;
+    text.alignment = engine::ui::TextAlignment::MiddleCenter;
+    text.fontSize = static_cast<int>(textNode.size.y * 0.125f * Main::aFontSize);
+
+    const auto finished = lookup(Main::storyDictionary, std::to_string(kLastStep) + "-label");
+    const SlotRowLabels labels{Main::getLangLabel("New Game"), Main::getLangLabel("Chapter"),
+                               Main::getLangLabel("Continue"), FixArabic(std::string(finished.value_or(""))),
+                               gamelanguage == "arabic" || gamelanguage == "persian"};
+    text.text = slotRowText(progress, labels);
+}
+
+void SelectSlot_Script::update() {
+    if (clickFinish || fibNumbers.empty()) return;
+    const engine::Input& in = engine::input();
+    if (in.pointerHeld()) {
+        for (engine::Node* row : fibNumbers) {
+            auto& image = *row->getComponent<engine::ui::Image>();
+            if (pointerStrictlyInside(*row, in.pointerPosition())) {
+                image.setSprite(kPressedOptionSprite);
+                row->name += kTouchMark;
+            } else {
+                image.setSprite(kOptionSprite);
+            }
+        }
+    }
+    if (in.pointerUp()) {
+        for (engine::Node* row : fibNumbers)
+            if (row->name.find(kTouchMark) == std::string::npos)
+                row->getComponent<engine::ui::Image>()->setSprite(kOptionSprite);
+    }
+}
+
+std::string SelectSlot_Script::FixArabic(const std::string& aStromg) const {
+    if (gamelanguage != "arabic" && gamelanguage != "persian") return aStromg;
+    return shapeLines(aStromg);
+}
+
+void SelectSlot_Script::SelectButton(engine::Node* clickedObject) {
+    clickFinish = true;
+    Main::PlayClick("raw/click5434");
+    StartScreen_Script* screen = startScreen();
+    if (clickedObject->name.find("slot") != std::string::npos) {
+        engine::SettingsStore& settings = settingsStore();
+        settings.setString("SelectedSlotName", replaceAll(clickedObject->name, kTouchMark, ""));
+        settings.save();
+        if (screen) {
+            screen->buttonName = "button1_2";
+            screen->changeScreen();
+        }
+    }
+    if (screen) screen->preMouseClickingEnableDelay(0.5);
+    selfView->destroy();
+    node().destroy();
+}
+
+} // namespace talune
