@@ -181,7 +181,7 @@ TEST_P(StartFallback, GoesOnInEnglishAndReportsOnceTheGateIsOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, StartFallback, ::testing::Values(
     BrokenTable{"dutch", "text/dutch_3_0_0: the key \"1-step\" is given twice"},
-    BrokenTable{"french", "text/french_3_0_0: the resource is missing"}));
+    BrokenTable{"spanish", "text/spanish_3_0_0: the resource is missing"}));
 
 TEST_F(StartTest, MusicStartsWithItsFirstPartAndLoopsTheSecond) {
     startGame();
