@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
@@ -89,6 +92,27 @@ TTF_Font* FontCache::open(const ui::FontKey& key, const std::string& script) {
     if (!script.empty()) TTF_SetFontScriptName(f, script.c_str());
     if (key.style == ui::TextStyle::Bold && !isBoldFace(f)) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     return f;
+}
+
+void FontCache::setFallbacks(std::vector<std::string> fontPaths) {
+    fallbacks_ = std::move(fontPaths);
+    fallbacksSet_ = true;
+}
+
+const std::vector<std::string>& FontCache::fallbacks() {
+    if (fallbacksSet_) return fallbacks_;
+    const std::filesystem::path root = assetResources().root();
+    if (root.string() == fallbacksRoot_) return fallbacks_;
+    fallbacksRoot_ = root.string();
+    fallbacks_.clear();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "fonts", error)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension == ".ttf" || extension == ".otf" || extension == ".ttc")
+            fallbacks_.push_back("fonts/" + entry.path().stem().string());
+    }
+    std::sort(fallbacks_.begin(), fallbacks_.end());
+    return fallbacks_;
 }
 
 float TtfFontMetrics::width(const ui::FontKey& key, std::string_view utf8) {

@@ -28,8 +28,9 @@ public:
 
     // Fonts (resource paths) that draw the characters a text's own font lacks, tried in
     // order: a line mixing scripts is drawn in runs, each in the first font that has it.
-    void setFallbacks(std::vector<std::string> fontPaths) { fallbacks_ = std::move(fontPaths); }
-    const std::vector<std::string>& fallbacks() const { return fallbacks_; }
+    // Unless set, every font in the resources' "fonts" folder, by name.
+    void setFallbacks(std::vector<std::string> fontPaths);
+    const std::vector<std::string>& fallbacks();
 
 private:
     FontCache();
@@ -39,6 +40,8 @@ private:
     std::map<Key, TTF_Font*> fonts_;
     std::map<std::string, bool> missing_;
     std::vector<std::string> fallbacks_;
+    bool fallbacksSet_ = false;
+    std::string fallbacksRoot_;  // the resources root the listed fallbacks came from
 };
 
 // The script HarfBuzz must be told about for this text, or "" to let it be.

@@ -16,31 +16,46 @@ bool followsRun(char32_t c) {
            (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0xFE00 && c <= 0xFE0F);
 }
 
-std::vector<TTF_Font*> candidateFonts(const ui::FontKey& key, std::string_view line) {
-    FontCache& cache = FontCache::shared();
-    std::vector<TTF_Font*> fonts{cache.font(key, line)};
-    for (const std::string& path : cache.fallbacks())
-        if (path != key.fontPath)
-            if (TTF_Font* f = cache.font({path, key.size, key.style}, line)) fonts.push_back(f);
-    return fonts;
-}
+// The fallback fonts at the line's size and style, opened the first time a character is
+// missing from the line's own font.
+class Fallbacks {
+public:
+    Fallbacks(const ui::FontKey& key, std::string_view line) : key_(key), line_(line) {}
+
+    TTF_Font* fontFor(char32_t c) {
+        if (!loaded_) load();
+        for (TTF_Font* f : fonts_)
+            if (TTF_GlyphIsProvided32(f, c)) return f;
+        return nullptr;
+    }
+
+private:
+    void load() {
+        loaded_ = true;
+        FontCache& cache = FontCache::shared();
+        for (const std::string& path : cache.fallbacks())
+            if (path != key_.fontPath)
+                if (TTF_Font* f = cache.font({path, key_.size, key_.style}, line_)) fonts_.push_back(f);
+    }
+
+    const ui::FontKey& key_;
+    std::string_view line_;
+    bool loaded_ = false;
+    std::vector<TTF_Font*> fonts_;
+};
 } // namespace
 
 std::vector<FontRun> fontRuns(const ui::FontKey& key, std::string_view line) {
-    const std::vector<TTF_Font*> fonts = candidateFonts(key, line);
-    TTF_Font* own = fonts.front();
+    TTF_Font* own = FontCache::shared().font(key, line);
     if (!own) return {};
+    Fallbacks fallbacks(key, line);
     std::vector<FontRun> runs;
     for (char32_t c : utf8ToCodePoints(line)) {
         TTF_Font* chosen = runs.empty() ? own : runs.back().font;
         if (!followsRun(c)) {
             chosen = own;
-            for (TTF_Font* f : fonts) {
-                if (TTF_GlyphIsProvided32(f, c)) {
-                    chosen = f;
-                    break;
-                }
-            }
+            if (!TTF_GlyphIsProvided32(own, c))
+                if (TTF_Font* other = fallbacks.fontFor(c)) chosen = other;
         }
         if (runs.empty() || runs.back().font != chosen) runs.push_back({chosen, {}});
         appendUtf8(runs.back().text, c);
