@@ -253,7 +253,8 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
         scene.clear();
     }
     audio().close();
-    TTF_Quit();
+    // SDL2_ttf stays open: the font cache lives to the end of the process and closes its
+    // fonts then, which needs the library still there.
     IMG_Quit();
     SDL_Quit();
     return exitCode;
