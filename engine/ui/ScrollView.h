@@ -6,9 +6,9 @@
 namespace engine::ui {
 
 // A vertical scroll view. Its node is the viewport: it masks what is under it and catches
-// the pointer. The content node (a child of the view's node) is moved up and down by dragging, keeps
-// moving after a release and slows down by decelerationRate per second, and never leaves
-// the viewport uncovered: its top stays at or above the viewport's top and its bottom at or
+// the pointer. The content node (a child of the view's node) is moved up and down by
+// dragging, keeps moving after a release and slows down by decelerationRate per second,
+// and never leaves the viewport uncovered: its top stays at or above the viewport's top and its bottom at or
 // below the viewport's bottom (a content shorter than the viewport sits at the top).
 // A drag that goes further than dragThreshold takes the pointer from the button under it,
 // which then gets no click.
