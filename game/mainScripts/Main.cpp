@@ -6,6 +6,8 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/services/Platform.h"
 #include "game/mainScripts/LanguageDetection.h"
+#include "game/mainScripts/StartScreen_Script.h"
+#include "game/mainScripts/StartScreen_Script.h"
 
 using engine::platform;
 
@@ -74,7 +76,7 @@ void Main::start() {
     loadLanguageAtStart(chooseLanguage());
 
     // The start screen's own behaviour attaches here once the shell screens exist.
-    StartScreen_Object = engine::Node::create("StartScreen").ref();
+    talune::StartScreen_Script::open();
 
     startMusic();
     invoke(&Main::loadMp3SecondPart, 11.5);
