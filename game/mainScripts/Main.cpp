@@ -7,7 +7,6 @@
 #include "engine/services/Platform.h"
 #include "game/mainScripts/LanguageDetection.h"
 #include "game/mainScripts/StartScreen_Script.h"
-#include "game/mainScripts/StartScreen_Script.h"
 
 using engine::platform;
 
