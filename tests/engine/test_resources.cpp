@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Json.h"
 #include "engine/platform/Resources.h"
 #include "platform_test_support.h"
 
@@ -173,8 +174,20 @@ TEST(Resources, EveryPackagedSidecarAndMaterialReads) {
         if (!entry.is_regular_file() || !name.ends_with(".json")) continue;
         const auto text = readFileText(entry.path());
         ASSERT_TRUE(text.has_value()) << entry.path();
-        if (name.ends_with(".material.json")) EXPECT_NO_THROW(parseMaterial(*text, entry.path().string()));
-        else EXPECT_NO_THROW(parseSpriteMeta(*text, entry.path().string()));
+        auto besideIt = [&](const char* extension) {
+            return std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(extension));
+        };
+        if (name.ends_with(".material.json")) {
+            EXPECT_NO_THROW(parseMaterial(*text, entry.path().string()));
+        } else if (besideIt(".ttc")) {
+            // A font collection's sidecar names the face to open.
+            const JsonValue* face = parseJson(*text).find("face");
+            ASSERT_NE(face, nullptr) << entry.path();
+            EXPECT_GE(face->asNumber(), 0) << entry.path();
+        } else {
+            EXPECT_TRUE(besideIt(".png") || besideIt(".jpg")) << entry.path() << " stands beside no picture";
+            EXPECT_NO_THROW(parseSpriteMeta(*text, entry.path().string()));
+        }
         ++checked;
     }
     std::cout << checked << " resource JSON files read\n";
