@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,22 @@ struct UpdateScreenTest : ::testing::Test {
         runFrames(scene, 1);
     }
     Main& controller() { return *scene.find("Main")->getComponent<Main>(); }
+    // A node of the update screen, not one of the same name on a screen going away.
     engine::Node& node(const std::string& name) {
-        engine::Node* found = scene.find(name);
-        if (!found) throw std::runtime_error("no node " + name);
-        return *found;
+        engine::Node* screen = scene.find("UpdateScreen");
+        if (!screen) throw std::runtime_error("no update screen");
+        if (name == "UpdateScreen") return *screen;
+        if (engine::Node* found = below(*screen, name)) return *found;
+        throw std::runtime_error("no node " + name + " on the update screen");
     }
-    void click(const std::string& name) { node(name).getComponent<engine::ui::Button>()->onClick(); }
+    static engine::Node* below(engine::Node& parent, const std::string& name) {
+        for (const auto& child : parent.children()) {
+            if (child->name == name) return child.get();
+            if (engine::Node* found = below(*child, name)) return found;
+        }
+        return nullptr;
+    }
+    void clickUpdate() { node("button1").getComponent<engine::ui::Button>()->onClick(); }
 
     InstalledPlatform platform;
     engine::Scene scene;
@@ -116,7 +127,7 @@ class StorePage : public UpdateScreenTest, public ::testing::WithParamInterface<
 TEST_P(StorePage, OpensThePageOfThePlatform) {
     startGame(GetParam().platform);
     controller().checkUpdate(std::string("update_screen##") + GetParam().platform[0] + "3.0.0#");
-    click("button1");
+    clickUpdate();
     EXPECT_EQ(platform->device().openedUrls, (std::vector<std::string>{GetParam().link}));
 }
 
@@ -141,7 +152,7 @@ TEST_P(WebSiteUpdate, OpensTheSiteWithTheStatusLine) {
     runFrames(scene, 2 * kFramesPerSecond + 2);
     ASSERT_FALSE(Main::resultEncoding.empty());
     controller().checkUpdate("update_screen##a3.0.0# #UPDATEWEBSITE#");
-    click("button1");
+    clickUpdate();
     EXPECT_EQ(platform->device().openedUrls, (std::vector<std::string>{GetParam().site + Main::resultEncoding}));
 }
 
