@@ -53,6 +53,12 @@ void ButtonClicker::StartCreate() {
     label.text = buttonText;
     label.alignment = engine::ui::TextAlignment::MiddleCenter;
     label.fontSize = static_cast<int>(buttonWidth / 10 * Main::aFontSize);
+    // A label stays on one line and never breaks inside a word (the language names are
+    // single long words): one too wide for the button at its size is drawn smaller.
+    label.wrap = false;
+    label.bestFit = true;
+    label.maxSize = label.fontSize;
+    label.minSize = label.fontSize / 2;
     myText1->size = self.size;
     myText1->localPosition = {0, 0, 0};
 
