@@ -150,6 +150,30 @@ TEST(SlotView, ARowUnderTheFingerLooksPressedAndReleasingElsewhereChoosesNothing
     EXPECT_FALSE(opened.view->clickFinish);
 }
 
+TEST(SlotView, AfterTheTestModeArmedTheRowsShowItsProgress) {
+    StoryWorld world;
+    talune::PlayScreen_Script& story = world.openStory();
+    world.runFrames(61);
+    const engine::Vec2 onOption = StoryWorld::screenCentre(*story.myButton1);
+    engine::input().pointerPress(onOption);
+    world.runFrames(1001);
+    ASSERT_TRUE(world.settings().hasKey("testModeActive"));
+    // The finger slides off the option before letting go, so no option is chosen.
+    engine::input().pointerMove({4, 4});
+    world.runFrames(1);
+    engine::input().pointerRelease({4, 4});
+    world.runFrames(1);
+    EXPECT_EQ(story.storyStep, 0);
+    story.node().destroy();
+    world.runFrames(1);
+
+    SlotView opened = openSlotView(world);
+    EXPECT_EQ(rowText(opened, 0), "Continue\nChapter [3] \n79%");
+    EXPECT_EQ(rowText(opened, 1), "Continue\nChapter [2] \n56%");
+    EXPECT_EQ(rowText(opened, 2), "Continue\nChapter [4] \n93%");
+    EXPECT_EQ(rowText(opened, 3), "Continue\nChapter [4] \n99%");
+}
+
 TEST(SlotView, ALandscapeStartScreenGetsASquareView) {
     StoryWorld world;
     engine::input().setScreenSize(960, 540);
