@@ -63,6 +63,9 @@ bool Main::openLink(const std::string& url) { return platform().device->openUrl(
 
 float Main::displayDpi() { return platform().device->displayDpi(); }
 
+// The display needs nothing here: the runtime draws at a fixed 60 frames per second without
+// vertical sync, clears to opaque black and keeps the screen awake, and the 2D renderer has
+// no quality levels or shadows to switch off.
 void Main::start() {
     aPlatform = buildSetting("platform");
     storyDictionaryConfigLabels = {};
