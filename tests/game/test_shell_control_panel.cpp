@@ -140,6 +140,18 @@ TEST(LanguageChoice, AnotherLanguageRebuildsTheStartScreenInIt) {
     EXPECT_EQ(Main::ButtonClicked, "");
 }
 
+TEST(LanguageChoice, TheRebuiltStartScreenStillSeesItsOwnClicksBeforeItsPanel) {
+    ShellScene s;
+    openStartScreen(s);
+    s.click("mySettingButtonObject");
+    s.click("lang-french");
+    s.frames();
+    // Both read the mailbox in the same frame: if the new panel came first, it would eat
+    // the click and no link would open.
+    s.click("button4");
+    EXPECT_EQ(s.platform().device().openedUrls.size(), 1u);
+}
+
 TEST(LanguageChoice, AnotherLanguageRebuildsTheStoryScreenInIt) {
     ShellScene s("english", 540, 960, TALUNE_DEFAULT_RESOURCES);
     talune::openStoryScreen();
