@@ -74,8 +74,15 @@ public:
     // Sends an event once per device: its int key of the same name marks it as sent, even
     // while the analytics gate drops it.
     static void sendOneTimeEvent(const std::string& eventName);
+    // Makes the language current and stores it, loads its three tables and sets the font.
+    // A missing table or a key given twice throws ContentTableError for the caller to
+    // handle; "gamelanguage" is already written by then.
     static void setGameLangauge(const std::string& aLanguage);
+    // The English label in the current language (shaped for display in Arabic script), or
+    // the label itself where the table has no translation.
     static std::string getLangLabel(std::string_view aLabel);
+    // Prepares an interstitial for "playMode", "cardMode" or "actionMode"; true from the show
+    // when an advert was shown now.
     static void LoadLoadInterstitialAd(const std::string& aModeName);
     static bool ShowShowInterstitialAd();
 
