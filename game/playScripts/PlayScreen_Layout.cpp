@@ -1,6 +1,4 @@
 // The story screen's start, its layout and its small routines.
-#include <cmath>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
@@ -43,7 +41,7 @@ void PlayScreen_Script::firstStart() {
     if (!cameFromFight) {
         const int stored = settings.getInt(slotStepKey(slotName));
         if (stored >= 1) storyStep = stored;
-        // A finished slot opens on the last chapter's last choice.
+        // A finished slot resumes at the first step that counts as finished.
         if (storyStep == kLastStep) storyStep = kFinishedFromStep;
     }
 

@@ -9,6 +9,9 @@ namespace talune {
 void placeStoryPicture(engine::Node& picture, float layerWidth, float layerHeight) {
     picture.size = {layerWidth, layerHeight};
     picture.localPosition = {0, layerHeight / 8, 0};
+    // A fight may have handed over its last hit in the picture's place, turned and scaled.
+    picture.localScale = {1, 1, 1};
+    picture.localRotation = 0;
 }
 
 bool pointerStrictlyInside(const engine::Node& node, engine::Vec2 pointer) {

@@ -192,6 +192,28 @@ TEST(StorySteps, LeavingStep689ShowsThePausePictureForFourSeconds) {
     EXPECT_EQ(story.buttonImage->spritePath(), "drawable/witch");
 }
 
+TEST(StorySteps, APictureHandedOverByAFightStaysStillUntilTheNextStep) {
+    StoryWorld world;
+    PlayScreen_Script& story = storyAt(world, 3);
+    world.runFrames(20);
+    story.freezPhotoMove = true;
+    story.mainImage->size = {100, 80};
+    story.mainImage->localPosition = {5, 6, 0};
+    story.mainImage->localScale = {2, 2, 1};
+    story.mainImage->localRotation = 30;
+    world.runFrames(10);
+    EXPECT_EQ(story.mainImage->localPosition, (engine::Vec3{5, 6, 0}));
+    story.storyStep = 8;
+    story.changeScreen();
+    EXPECT_FALSE(story.freezPhotoMove);
+    EXPECT_EQ(story.countup, 0);
+    EXPECT_EQ(story.dif, -1);
+    EXPECT_EQ(story.mainImage->size, (engine::Vec2{540, 960}));
+    EXPECT_EQ(story.mainImage->localPosition, (engine::Vec3{0, 120, 0}));
+    EXPECT_EQ(story.mainImage->localScale, (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(story.mainImage->localRotation, 0);
+}
+
 TEST(StorySteps, PreloadsAtMostSixNewSoundsAndNeverPastStep701) {
     StoryWorld world;
     PlayScreen_Script& story = storyAt(world, 13);
