@@ -60,6 +60,8 @@ struct BadRecord {
     const char* fault;
 };
 
+void PrintTo(const BadRecord& c, std::ostream* os) { *os << c.name; }
+
 class BadStoryFightRecords : public ::testing::TestWithParam<BadRecord> {};
 
 TEST_P(BadStoryFightRecords, FailNamingTheFault) {

@@ -35,6 +35,8 @@ struct SlotCase {
     int percent;
 };
 
+void PrintTo(const SlotCase& c, std::ostream* os) { *os << "stored step " << c.stored; }
+
 class SlotRows : public ::testing::TestWithParam<SlotCase> {};
 
 TEST_P(SlotRows, FollowTheStoredStep) {

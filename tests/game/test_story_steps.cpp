@@ -35,6 +35,10 @@ struct ResumeCase {
     int shown;
 };
 
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    *os << (c.stored ? "stored " + std::to_string(c.storedStep) : std::string("nothing stored"));
+}
+
 class StoryResume : public ::testing::TestWithParam<ResumeCase> {};
 
 TEST_P(StoryResume, StartsFromTheSlotsStoredStep) {

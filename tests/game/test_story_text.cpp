@@ -17,6 +17,8 @@ struct NameCase {
     const char* expected;
 };
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
 class NameSubstitution : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(NameSubstitution, PutsTheNameWhereTheTextSaysWilliam) {
@@ -38,6 +40,8 @@ struct CapitalCase {
     const char* typed;
     const char* expected;
 };
+
+void PrintTo(const CapitalCase& c, std::ostream* os) { *os << c.typed; }
 
 class CapitalFirstLetter : public ::testing::TestWithParam<CapitalCase> {};
 

@@ -49,6 +49,8 @@ struct WaitCase {
     int frame;
 };
 
+void PrintTo(const WaitCase& c, std::ostream* os) { *os << "step " << c.step << " to " << c.next; }
+
 class StoryWaits : public ::testing::TestWithParam<WaitCase> {};
 
 TEST_P(StoryWaits, MoveInFrameSixtyTimesTheWaitMinusThree) {
