@@ -43,8 +43,10 @@ engine::Node& ControlPanel_Script::createCornerButton(const std::string& name, f
 }
 
 void ControlPanel_Script::CreateControlPanel_HomeButtons() {
-    theMain = thisGameObject->getComponent<engine::ui::UILayer>();
-    if (theMain->width() / theMain->height() > 1) theMain->setSize({0.97f * theMain->height(), theMain->height()});
+    // On a landscape window the owner's layer is narrowed to nearly a square, so the home
+    // button stays near the picture rather than at the far edge of the window.
+    auto& layer = *thisGameObject->getComponent<engine::ui::UILayer>();
+    if (layer.width() / layer.height() > 1) layer.setSize({0.97f * layer.height(), layer.height()});
     takeOwnerLayer();
     const float s = canvasHeight / 15;
     myHomeButtonObject = &createCornerButton("myHomeButtonObject", canvasWidth / 2 - s / 2, "drawable/langbutton",
@@ -113,9 +115,9 @@ void ControlPanel_Script::FooOnClick4137(const std::string& objectName) {
         if (objectName == "myHomeButtonObject") {
             goHome();
         } else if (objectName == "mySettingButtonObject") {
-            mySettingViewObject->setActive(true);
+            showLanguageMenu(true);
         } else if (objectName == "mySettingViewObject") {
-            mySettingViewObject->setActive(false);
+            showLanguageMenu(false);
         } else if (objectName.starts_with(kLanguageButtonPrefix)) {
             chooseLanguage(objectName.substr(kLanguageButtonPrefix.size()));
         }
@@ -124,9 +126,14 @@ void ControlPanel_Script::FooOnClick4137(const std::string& objectName) {
     }
 }
 
+// A panel with only the home button has no menu; a menu command posted to it does nothing.
+void ControlPanel_Script::showLanguageMenu(bool shown) {
+    if (mySettingViewObject) mySettingViewObject->setActive(shown);
+}
+
 void ControlPanel_Script::chooseLanguage(const std::string& word) {
     if (word == Main::storedLanguage()) {
-        mySettingViewObject->setActive(false);
+        showLanguageMenu(false);
         return;
     }
     Main::setGameLangauge(word);
@@ -142,7 +149,7 @@ void ControlPanel_Script::chooseLanguage(const std::string& word) {
 
 void ControlPanel_Script::goHome() {
     engine::Node& owner = *thisGameObject;
-    Main::mainAudioBackgroundSource->setVolume(0.5f);
+    if (auto* music = Main::mainAudioBackgroundSource.get()) music->setVolume(0.5f);
     engine::logDebug("GO FROM :: " + owner.name + " >> TO >> " + goToView);
     owner.destroy();
     if (goToView == "MainCardPlayScreen" || goToView == "MainActionPlayScreen" || goToView == "PlayScreen")

@@ -48,6 +48,7 @@ private:
     engine::Node& createCornerButton(const std::string& name, float x, const std::string& picture,
                                      engine::ui::Image*& image);
     void createLanguageMenu();
+    void showLanguageMenu(bool shown);
     void chooseLanguage(const std::string& word);
     void goHome();
 };

@@ -244,6 +244,19 @@ INSTANTIATE_TEST_SUITE_P(Owners, HomeButton, ::testing::Values(
     HomeCase{"PlayScreen", true}, HomeCase{"MainCardPlayScreen", true}, HomeCase{"MainActionPlayScreen", true},
     HomeCase{"WallPlayScreen", false}));
 
+TEST(Mailbox, MenuCommandsPostedToAPanelWithoutMenuDoNothing) {
+    ShellScene s;
+    ownerWithHomeButton("MainCardPlayScreen");
+    s.frames();
+    for (const char* name : {"mySettingButtonObject", "mySettingViewObject", "lang-english"}) {
+        Main::ButtonClicked = name;
+        s.frames();
+        EXPECT_EQ(Main::ButtonClicked, "") << name;
+        EXPECT_TRUE(s.has("MainCardPlayScreen")) << name;
+    }
+    EXPECT_EQ(countOf(s.events(), "error_catch_2023123131"), 0);
+}
+
 struct CornerCase {
     int width, height;
     float w, h;
