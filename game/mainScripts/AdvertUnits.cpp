@@ -18,4 +18,11 @@ std::optional<std::string> advertUnitId(const engine::BuildConfig& build, std::s
     return unit;
 }
 
+std::set<std::string> houseAdvertUnits(const engine::BuildConfig& build) {
+    std::set<std::string> units;
+    for (const auto& [key, value] : build.values())
+        if (key.starts_with("ad_unit_") && !value.empty()) units.insert(value);
+    return units;
+}
+
 } // namespace talune

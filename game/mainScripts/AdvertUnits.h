@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,8 @@ namespace talune {
 // units the build leaves empty, have none.
 std::optional<std::string> advertUnitId(const engine::BuildConfig& build, std::string_view mode,
                                         std::string_view platform);
+
+// Every advert unit the build names: the units the desktop's house adverts serve.
+std::set<std::string> houseAdvertUnits(const engine::BuildConfig& build);
 
 } // namespace talune

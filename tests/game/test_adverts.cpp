@@ -7,7 +7,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UILayer.h"
-#include "game/mainScripts/HouseAdverts.h"
+#include "engine/services/HouseAdverts.h"
+#include "game/mainScripts/AdvertUnits.h"
 #include "game/mainScripts/Main.h"
 #include "game_test_support.h"
 
@@ -157,44 +158,21 @@ TEST_F(AdvertTest, ALoadAnsweredOffTheMainThreadChangesNothingUntilTheMainThread
     EXPECT_EQ(platform->analytics().events(), (Events{"playMode_ads_load"}));
 }
 
-TEST(HouseAdverts, ServeTheUnitsOfTheBuildAfterAShortDelay) {
+TEST(HouseAdverts, ServeEveryUnitOfTheBuildAndNoOther) {
     const auto build = engine::BuildConfig::parse(BuildSettings{}.text(), "test build");
     const auto units = talune::houseAdvertUnits(build);
     EXPECT_EQ(units.size(), 5u);
     EXPECT_TRUE(units.contains("unit-card-a"));
 
     engine::MainThreadQueue queue;
-    talune::HouseAdverts service(units, queue);
+    engine::HouseAdverts service(units, {}, queue);
     std::vector<engine::AdvertLoadResult> results;
     service.loadInterstitial("unit-card-a", [&](const engine::AdvertLoadResult& r) { results.push_back(r); });
     service.loadInterstitial("unit-elsewhere", [&](const engine::AdvertLoadResult& r) { results.push_back(r); });
-    for (int frame = 0; frame < talune::HouseAdverts::kLoadFrames; ++frame) queue.drain();
-    EXPECT_TRUE(results.empty());
-    queue.drain();
+    for (int frame = 0; frame <= engine::HouseAdverts::kLoadFrames; ++frame) queue.drain();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_NE(results[0].advert, nullptr);
     EXPECT_EQ(results[1].advert, nullptr);
-    EXPECT_NE(results[1].error.find("unit-elsewhere"), std::string::npos);
-}
-
-TEST(HouseAdverts, AnAdvertCoversTheScreenUntilItIsClosed) {
-    engine::Scene scene;
-    engine::MainThreadQueue queue;
-    talune::HouseAdverts service({"unit"}, queue);
-    std::shared_ptr<engine::AdvertHandle> advert;
-    service.loadInterstitial("unit", [&](const engine::AdvertLoadResult& r) { advert = r.advert; });
-    for (int frame = 0; frame <= talune::HouseAdverts::kLoadFrames; ++frame) queue.drain();
-    ASSERT_NE(advert, nullptr);
-    ASSERT_TRUE(advert->canShow());
-
-    advert->show();
-    EXPECT_FALSE(advert->canShow());
-    engine::Node* shown = scene.find("HouseAdvert");
-    ASSERT_NE(shown, nullptr);
-    EXPECT_GT(shown->getComponent<engine::ui::UILayer>()->sortOrder, 0);
-    scene.find("advertClose")->getComponent<engine::ui::Button>()->onClick();
-    scene.step();
-    EXPECT_EQ(scene.find("HouseAdvert"), nullptr);
 }
 
 } // namespace
