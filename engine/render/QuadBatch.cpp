@@ -39,7 +39,11 @@ void QuadBatch::copyUpright(SDL_Texture* texture, const Rect& target, const Rect
                             Color color) {
     const SDL_FPoint a = toScreen(toLayer.apply({target.left(), target.top()}));
     const SDL_FPoint b = toScreen(toLayer.apply({target.right(), target.bottom()}));
-    const SDL_FRect dst{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    // Edges are snapped to whole pixels, rounded the same way for every quad, so pieces that
+    // meet (the nine parts of a sliced picture) meet without a seam or an overlap.
+    const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     const SDL_Color c = toSdlColor(color);
     if (!texture) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
