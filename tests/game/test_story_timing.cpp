@@ -90,6 +90,22 @@ TEST(StoryShake, AShakeMovesTheStoryOnAtOnce) {
     EXPECT_EQ(story.shakeActionCountDown, 0);
 }
 
+TEST(StoryShake, TheFilterStartsFromThePhonesReadingAtTheStart) {
+    StoryWorld world;
+    engine::input().setAcceleration({0.5f, 0.25f, -0.75f});
+    PlayScreen_Script& story = storyAt(world, 7);
+    EXPECT_EQ(story.lowPassValue, (engine::Vec3{0.5f, 0.25f, -0.75f}));
+    EXPECT_FLOAT_EQ(story.shakeDetectionThreshold, 4);
+    EXPECT_FLOAT_EQ(story.lowPassFilterFactor, 1.0f / 60);
+    // The filter takes 1/60 of a sudden change; what is left must reach 2 g to be a shake.
+    engine::input().setAcceleration({0.5f + 1.95f * 60 / 59, 0.25f, -0.75f});
+    world.runFrames(1);
+    EXPECT_EQ(story.storyStep, 7);
+    engine::input().setAcceleration({0.5f + 2.1f * 60 / 59, 0.25f, -0.75f});
+    world.runFrames(1);
+    EXPECT_EQ(story.storyStep, 8);
+}
+
 TEST(StoryShake, TheSlowTiltOfAPhoneIsNoShake) {
     StoryWorld world;
     PlayScreen_Script& story = storyAt(world, 7);
