@@ -3,6 +3,7 @@
 // a scratch folder, and the fixture story of tests/fixtures/game/story loaded by the game's
 // own language load. Each test case runs in its own process, so Main's static state starts
 // fresh every time.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,10 @@ namespace story_test {
 
 class StoryWorld {
 public:
-    explicit StoryWorld(const std::string& language = "english")
-        : platform_(engine::BuildConfig::parse("platform = pc\n", "story test build"),
-                    TALUNE_TEST_FIXTURES "/game/story") {
+    // The fixture story by default; the packaged resources give the real one.
+    explicit StoryWorld(const std::string& language = "english",
+                        const std::filesystem::path& resources = TALUNE_TEST_FIXTURES "/game/story")
+        : platform_(engine::BuildConfig::parse("platform = pc\n", "story test build"), resources) {
         engine::setLogQuiet(true);
         analytics = &platform_.analytics();
         review = &platform_.reviewPrompt();
