@@ -46,8 +46,8 @@ public:
 // Characters, not bytes: a UTF-8 continuation byte does not start one.
 inline std::size_t characterCount(std::string_view utf8) {
     std::size_t count = 0;
-    for (unsigned char byte : utf8)
-        if ((byte & 0xC0) != 0x80) ++count;
+    for (char c : utf8)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
     return count;
 }
 
