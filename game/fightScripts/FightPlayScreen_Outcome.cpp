@@ -1,0 +1,140 @@
+// Firing, hits, and where a won or lost fight leads.
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/services/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/fightScripts/FightPlayScreen_Script.h"
+#include "game/fightScripts/FightProgress.h"
+#include "game/fightScripts/RandomRange.h"
+#include "game/mainScripts/Main.h"
+#include "game/mainScripts/StartScreen_Script.h"
+#include "game/playScripts/PlayScreen_Script.h"
+
+#if __has_include("game/cardsScripts/MainCardPlayScreen_Script.h")
+#include "game/cardsScripts/MainCardPlayScreen_Script.h"
+#define TALUNE_HAS_CARD_LEVEL_MAP 1
+#endif
+
+namespace talune {
+namespace {
+
+constexpr float kReloadingAlpha = 0.3f;
+constexpr float kHitPictureHeightFactor = 1.5f;
+// The last attack of a fight comes after exactly 2 s, so the winning hit is never rushed.
+constexpr int kLastAttackDelay = 200;
+constexpr double kCardMapReturnSeconds = 2;
+constexpr double kStartScreenClickDelaySeconds = 1;
+
+} // namespace
+
+void FightPlayScreen_Script::clickGunButtonAction(engine::Node* /*aGunObject*/) {
+    Main::PlayClick(aGunButtonSound);
+    aGunButton->getComponent<engine::ui::Button>()->interactable = false;
+    aGunButton->getComponent<engine::ui::Image>()->color.a = kReloadingAlpha;
+    invoke(&FightPlayScreen_Script::reloadAction, aGunReloadTime);
+
+    // A miss costs only the reload.
+    if (!enemyInScreen) return;
+
+    engine::Node& hitPicture = leaveHitPicture();
+    lossTimer = attackTimerStart();
+    if (++hitTime > maxHitTime) {
+        winFight(hitPicture);
+        return;
+    }
+    if (killedImageAction.find("sword") != std::string::npos) hitPicture.localRotation = randomRange(-90.0f, 0.0f);
+    sendEnemyAway();
+}
+
+engine::Node& FightPlayScreen_Script::leaveHitPicture() {
+    engine::Node& hit = engine::Node::create("killedImage", screenKilledActionView);
+    const engine::Vec2 enemySize = aEnemyObject->size;
+    hit.size = {enemySize.x, enemySize.y * kHitPictureHeightFactor};
+    auto& image = hit.addComponent<engine::ui::Image>();
+    image.setSprite(killedImageAction);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return hit;
+}
+
+void FightPlayScreen_Script::sendEnemyAway() {
+    aEnemySound->stop();
+    enemyInScreen = false;
+    aEnemyObject->size = {0, 0};
+    const int delay = hitTime == maxHitTime ? kLastAttackDelay : randomRange(aEnemyAttackMinTime, aEnemyAttackMaxTime);
+    invoke(&FightPlayScreen_Script::enemyAttacks, delay / 100.0);
+}
+
+void FightPlayScreen_Script::winFight(engine::Node& hitPicture) {
+    reportFirstFightOutcome("first_fight_win");
+    recordFirstWin();
+    if (aStepAfterWin > kCardMapStepBase) winCardMapFight();
+    else continueStory(hitPicture);
+}
+
+void FightPlayScreen_Script::winCardMapFight() {
+    aEnemySound->stop();
+    enemyInScreen = false;
+    const int level = aStepAfterWin - kCardMapStepBase;
+    engine::SettingsStore& settings = *engine::platform().settings;
+    if (settings.getInt("gameLevel") <= level) {
+        settings.setInt("gameLevel", level);
+        settings.save();
+    }
+    pauseTheFight = true;
+    invoke(&FightPlayScreen_Script::goToCardGame, kCardMapReturnSeconds);
+}
+
+// The story goes on at the follow-up step, and the last hit stays on screen in place of its
+// picture, without drifting, until the story's next step.
+void FightPlayScreen_Script::continueStory(engine::Node& hitPicture) {
+    node().destroy();
+    engine::Node& storyNode = engine::Node::create("PlayScreen");
+    Main::PlayScreen_Object = storyNode.ref();
+    auto& story = storyNode.addComponent<PlayScreen_Script>();
+    story.storyStep = aStepAfterWin;
+    story.cameFromFight = true;
+    story.firstStart();
+
+    story.freezPhotoMove = true;
+    engine::Node& picture = *story.rectTransform4;
+    picture.size = hitPicture.size;
+    picture.localPosition = hitPicture.localPosition;
+    picture.localScale = hitPicture.localScale;
+    picture.setWorldPosition(hitPicture.worldPosition());
+    picture.localRotation = hitPicture.localRotation;
+    story.buttonImage->setSprite(hitPicture.getComponent<engine::ui::Image>()->spritePath());
+}
+
+void FightPlayScreen_Script::loseFight() {
+    aEnemySound->stop();
+    enemyInScreen = false;
+    Main::PlayClick("raw/as");
+    if (aStepAfterLoss == kCardMapLossMarker) {
+        goToCardGame();
+        return;
+    }
+    reportFirstFightOutcome("first_fight_loss");
+    node().destroy();
+    StartScreen_Script::open().preMouseClickingEnableDelay(kStartScreenClickDelaySeconds);
+}
+
+void FightPlayScreen_Script::goToCardGame() {
+    node().destroy();
+#ifdef TALUNE_HAS_CARD_LEVEL_MAP
+    engine::Node& map = engine::Node::create("MainCardPlayScreen");
+    Main::MainCardPlayScreen_Object = map.ref();
+    map.addComponent<MainCardPlayScreen_Script>();
+#else
+    // Card map fights are opened by the card level map only; in a build without the map the
+    // fight just ends.
+    engine::logDebug("fight ended for the card level map, which this build does not have");
+#endif
+}
+
+} // namespace talune

@@ -1,0 +1,122 @@
+#pragma once
+// A small world for the fight and the wall: a scene, the engine's test platform on the
+// fixture story of tests/fixtures/game/fight (step 50 opens a fight that leads to step 51),
+// and a fight screen opened as its openers open it. Each test case runs in its own process,
+// so Main's static state starts fresh every time.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Frame.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Platform.h"
+#include "engine/services/TestPlatform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UILayer.h"
+#include "engine/ui/UiTree.h"
+#include "game/fightScripts/FightPlayScreen_Script.h"
+#include "game/mainScripts/Main.h"
+
+namespace fight_test {
+
+using talune::FightPlayScreen_Script;
+
+inline constexpr float kScreenWidth = 540;
+inline constexpr float kScreenHeight = 960;
+
+class FightWorld {
+public:
+    FightWorld()
+        : platform_(engine::BuildConfig::parse("platform = pc\n", "fight test build"),
+                    TALUNE_TEST_FIXTURES "/game/fight") {
+        engine::setLogQuiet(true);
+        analytics = &platform_.analytics();
+        // The outside services are ready from the first frame on.
+        Main::AnalyticsEventSetBussy = false;
+        Main::aPlatform = "pc";
+        Main::setGameLangauge("english");
+        engine::input().setScreenSize(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
+        settings().setString("SelectedSlotName", "slot1");
+    }
+    ~FightWorld() { scene.clear(); }
+    FightWorld(const FightWorld&) = delete;
+    FightWorld& operator=(const FightWorld&) = delete;
+
+    engine::SettingsStore& settings() { return engine::platform().settings.get(); }
+
+    // A player who has won a fight before: no beginner's extra time.
+    void haveWonBefore() { settings().setInt("win_one_time_fight", 1); }
+
+    // A fight opened as its openers open it: the node with its UI layer, the behaviour, the
+    // configuration, then startNewCardGame.
+    FightPlayScreen_Script& openFight(const std::function<void(FightPlayScreen_Script&)>& configure = {}) {
+        engine::Node& node = engine::Node::create("FightPlayScreen");
+        Main::FightPlayScreen_Object = node.ref();
+        node.addComponent<engine::ui::UILayer>();
+        auto& fight = node.addComponent<FightPlayScreen_Script>();
+        if (configure) configure(fight);
+        fight.startNewCardGame();
+        return fight;
+    }
+
+    void runFrames(int count) {
+        for (int i = 0; i < count; ++i) engine::runFrame(scene, engine::input());
+    }
+
+    // Frames until the condition holds; the number of frames it took, or -1 after `limit`.
+    template <class Condition>
+    int framesUntil(const Condition& condition, int limit) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            runFrames(1);
+            if (condition()) return frame;
+        }
+        return -1;
+    }
+
+    // A tap on a node: pressed in one frame, released (and so clicked) in the next.
+    void tap(const engine::Node& node) {
+        const engine::Vec2 at =
+            engine::ui::layerToScreen(engine::ui::layerTransform(node).apply({0, 0}), {kScreenWidth, kScreenHeight});
+        tapAt(at);
+    }
+    void tapAt(engine::Vec2 screenPoint) {
+        engine::input().pointerPress(screenPoint);
+        runFrames(1);
+        engine::input().pointerRelease(screenPoint);
+        runFrames(1);
+    }
+
+    // The fight is on screen until its node is gone at the end of a frame.
+    static bool fightOpen() { return static_cast<bool>(Main::FightPlayScreen_Object); }
+
+    // Waits for the next attack and hits it; false when no attack came within `limit` frames.
+    bool hitNextAttack(FightPlayScreen_Script& fight, int limit = 600) {
+        if (!fight.enemyInScreen && framesUntil([&] { return fight.enemyInScreen; }, limit) < 0) return false;
+        // The fire button may still be reloading from an earlier press.
+        while (!fight.aGunButton->getComponent<engine::ui::Button>()->interactable) runFrames(1);
+        tap(*fight.aGunButton);
+        return true;
+    }
+
+    int eventCount(const std::string& name) const {
+        int count = 0;
+        for (const auto& event : analytics->events()) count += event == name;
+        return count;
+    }
+
+private:
+    engine::ScopedTestPlatform platform_;
+
+public:
+    engine::Scene scene;
+    engine::FakeAnalytics* analytics = nullptr;
+};
+
+inline engine::ui::Image& imageOf(const engine::Node& node) { return *node.getComponent<engine::ui::Image>(); }
+
+} // namespace fight_test
