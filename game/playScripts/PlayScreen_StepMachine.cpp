@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
+#include "game/fightScripts/FightPlayScreen_Script.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/TaluneObject.h"
 #include "game/playScripts/PlatformAccess.h"
@@ -232,6 +233,21 @@ void PlayScreen_Script::startStoryFight(const std::string& record) {
     const StoryFightRecord fight = parseStoryFightRecord(record, lenientNumbers());
     engine::logDebug("story fight against " + fight.aEnemyImage + ", won: step " + std::to_string(fight.aStepAfterWin) +
                      ", lost: step " + std::to_string(fight.aStepAfterLoss));
+    auto& fightScreen = fightNode.addComponent<FightPlayScreen_Script>();
+    fightScreen.aEnemyImage = fight.aEnemyImage;
+    fightScreen.aGunButtonImage = fight.aGunButtonImage;
+    fightScreen.aEnemySoundFile = fight.aEnemySoundFile;
+    fightScreen.aGunButtonSound = fight.aGunButtonSound;
+    fightScreen.aGunReloadTime = fight.aGunReloadTime;
+    fightScreen.maxHitTime = fight.maxHitTime;
+    fightScreen.aEnemyAttackMinTime = fight.aEnemyAttackMinTime;
+    fightScreen.aEnemyAttackMaxTime = fight.aEnemyAttackMaxTime;
+    fightScreen.aEnemyYGap = fight.aEnemyYGap;
+    fightScreen.killedImageAction = fight.killedImageAction;
+    fightScreen.aStepAfterWin = fight.aStepAfterWin;
+    fightScreen.aStepAfterLoss = fight.aStepAfterLoss;
+    fightScreen.startNewCardGame();
+    node().destroy();
 }
 
 void PlayScreen_Script::showStep(const StepColumns& step) {
