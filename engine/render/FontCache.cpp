@@ -31,7 +31,8 @@ long faceIndexOf(const std::filesystem::path& fontFile) {
     const auto text = readFileText(sidecar);
     if (!text) return 0;
     try {
-        const JsonValue* face = parseJson(*text).find("face");
+        const JsonValue sidecarJson = parseJson(*text);
+        const JsonValue* face = sidecarJson.find("face");
         if (face && face->asNumber() >= 0) return static_cast<long>(face->asNumber());
         logError(sidecar.string() + ": \"face\" must be a face number from 0");
     } catch (const JsonError& e) {

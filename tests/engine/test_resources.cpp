@@ -181,7 +181,8 @@ TEST(Resources, EveryPackagedSidecarAndMaterialReads) {
             EXPECT_NO_THROW(parseMaterial(*text, entry.path().string()));
         } else if (besideIt(".ttc")) {
             // A font collection's sidecar names the face to open.
-            const JsonValue* face = parseJson(*text).find("face");
+            const JsonValue sidecar = parseJson(*text);
+            const JsonValue* face = sidecar.find("face");
             ASSERT_NE(face, nullptr) << entry.path();
             EXPECT_GE(face->asNumber(), 0) << entry.path();
         } else {
