@@ -10,6 +10,7 @@
 #include "game/mainScripts/StatusLine.h"
 #include "game/mainScripts/StoryScreenOpener.h"
 #include "game/playScripts/SelectSlot_Script.h"
+#include "game/wallsScripts/WallEntrance.h"
 
 namespace talune {
 namespace {
@@ -58,6 +59,7 @@ void StartScreen_Script::start() {
     panel.thisGameObject = &self;
     panel.goToView = self.name;
     panel.CreateControlPanel_SettingButtons();
+    self.addComponent<WallEntrance>();
 
     waitingAnimationBackground = &createCover("waitingAnimationBackground", "");
     waitingAnimationBackground->getComponent<engine::ui::Image>()->color = {0, 0, 0, 1};

@@ -1,0 +1,39 @@
+#include "game/wallsScripts/WallEntrance.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UILayer.h"
+#include "game/mainScripts/Main.h"
+#include "game/wallsScripts/WallPlayScreen_Script.h"
+
+namespace talune {
+
+void WallEntrance::update() {
+    if (!engine::input().pointerDown() || !pressLandsOnThePicture()) return;
+    const std::uint64_t frame = node().scene().frame();
+    knocks_ = knocks_ > 0 && frame - lastKnockFrame_ <= kMostFramesBetweenKnocks ? knocks_ + 1 : 1;
+    lastKnockFrame_ = frame;
+    if (knocks_ < kKnocks) return;
+
+    knocks_ = 0;
+    node().destroy();
+    openWallScreen();
+}
+
+// Only the start screen's own picture takes a knock: a press on a button, on the slot view
+// or on the language menu is theirs.
+bool WallEntrance::pressLandsOnThePicture() const {
+    const engine::Node* hit = engine::ui::hitTest(node().scene(), engine::input().pointerPosition());
+    return hit && hit->parent() == &node() && hit->name == "Image";
+}
+
+void openWallScreen() {
+    engine::Node& screen = engine::Node::create("WallPlayScreen");
+    Main::WallPlayScreen_Object = screen.ref();
+    screen.addComponent<engine::ui::UILayer>();
+    screen.addComponent<WallPlayScreen_Script>();
+}
+
+} // namespace talune
