@@ -46,7 +46,7 @@ def story_files(root):
     return sorted(os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".story"))
 
 
-def _read_lines(path, display, findings):
+def _read_lines(path, display):
     with open(path, encoding="utf-8") as source:
         for index, raw in enumerate(source, start=1):
             line = raw.rstrip("\n")
@@ -67,14 +67,14 @@ def load_content(root):
     content.fights = parse_fights(fights_path, _relative(root, fights_path), findings)
 
     labels_path = os.path.join(root, "labels.txt")
-    for line, where in _read_lines(labels_path, _relative(root, labels_path), findings):
+    for line, where in _read_lines(labels_path, _relative(root, labels_path)):
         # A label written in double quotes keeps its spaces ("level: ").
         if len(line) >= 2 and line.startswith('"') and line.endswith('"'):
             line = line[1:-1]
         content.labels.append((line, where))
 
     fonts_path = os.path.join(root, "fonts.txt")
-    for line, where in _read_lines(fonts_path, _relative(root, fonts_path), findings):
+    for line, where in _read_lines(fonts_path, _relative(root, fonts_path)):
         language, sep, font = line.partition("=")
         language, font = language.strip(), font.strip()
         if not sep or language not in LANGUAGES:

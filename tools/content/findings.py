@@ -1,4 +1,4 @@
-"""Errors found in the content, each naming where it was found and the step it concerns."""
+"""An error found in the content, naming where it was found and the step it concerns."""
 
 from dataclasses import dataclass
 
@@ -22,10 +22,3 @@ class Finding:
         prefix = f"{self.where}: " if self.where else ""
         return f"{prefix}{subject}{self.message}"
 
-
-class ContentError(Exception):
-    """Raised when the content cannot be compiled; carries every finding."""
-
-    def __init__(self, findings):
-        super().__init__("\n".join(str(f) for f in findings))
-        self.findings = list(findings)

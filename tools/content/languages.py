@@ -6,8 +6,6 @@ LANGUAGES = (
     "dutch", "turkish", "sweden", "thai", "chine", "spanish", "persian",
 )
 
-SOURCE_LANGUAGE = "english"
-
 # Fields 2 to 14 of every label record hold the translations in this order.
 LABEL_ORDER = (
     "arabic", "chine", "dutch", "filipino", "french", "german", "india",
@@ -19,9 +17,6 @@ TRANSLATED = LABEL_ORDER
 
 # The language whose table also carries the per-step configuration.
 CONFIG_LANGUAGE = "arabic"
-
-# Languages stored in logical order and shaped by the game when shown.
-RIGHT_TO_LEFT = ("arabic", "persian")
 
 # Gettext language codes written into the catalogue headers.
 GETTEXT_CODES = {
