@@ -17,6 +17,8 @@ constexpr float kKeyShrinkFactor = 1.5f;
 } // namespace
 
 void FightPlayScreen_Script::update() {
+    // Nothing is built before the opener starts the fight.
+    if (!aEnemyObject) return;
     moveEnemyByKeys();
     if (pauseTheFight) return;
 

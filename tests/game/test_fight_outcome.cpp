@@ -119,10 +119,15 @@ TEST_P(CardMapFightWon, RaisesTheCardLevelAndEndsTwoSecondsLater) {
     EXPECT_FALSE(fight.enemyInScreen);
     ASSERT_TRUE(FightWorld::fightOpen()) << "the won fight stays on screen for a moment";
 
-    // Paused: nothing attacks, grows or gets lost while it waits.
-    const int ended = world.framesUntil([] { return !FightWorld::fightOpen(); }, 300);
+    // Paused: no attack comes while it waits.
+    int framesAttacked = 0;
+    const int ended = world.framesUntil([&] {
+        if (!FightWorld::fightOpen()) return true;
+        framesAttacked += fight.enemyInScreen;
+        return false;
+    }, 300);
     EXPECT_EQ(ended, 120);
-    EXPECT_FALSE(fight.enemyInScreen);
+    EXPECT_EQ(framesAttacked, 0);
     EXPECT_FALSE(Main::PlayScreen_Object);
     EXPECT_FALSE(Main::StartScreen_Object);
 }
