@@ -133,7 +133,8 @@ TEST_P(CardMapFightWon, RaisesTheCardLevelAndEndsTwoSecondsLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredLevels, CardMapFightWon,
-                         ::testing::Values(CardMapWinCase{5, 12}, CardMapWinCase{12, 12}, CardMapWinCase{13, 13}));
+                         ::testing::Values(CardMapWinCase{5, 12}, CardMapWinCase{12, 12}, CardMapWinCase{13, 13}),
+                         [](const auto& test) { return "Stored" + std::to_string(test.param.storedLevel); });
 
 TEST(CardMapFightLost, EndsAtOnceWithoutTheFirstFightReport) {
     FightWorld world;

@@ -28,7 +28,8 @@ TEST_P(FirstAttack, ComesAfterTheWholeSecondsOfTheLongestDelay) {
 
 INSTANTIATE_TEST_SUITE_P(Delays, FirstAttack,
                          ::testing::Values(FirstAttackCase{240, 120}, FirstAttackCase{199, 60},
-                                           FirstAttackCase{100, 60}, FirstAttackCase{300, 180}));
+                                           FirstAttackCase{100, 60}, FirstAttackCase{300, 180}),
+                         [](const auto& test) { return "Max" + std::to_string(test.param.attackMaxTime); });
 
 TEST(FightTiming, NothingHappensBeforeTheStart) {
     FightWorld world;
@@ -75,7 +76,10 @@ TEST_P(AttackDelays, LieBetweenTheMinimumAndOneBelowTheMaximum) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, AttackDelays,
                          ::testing::Values(AttackDelayCase{55, 240}, AttackDelayCase{55, 60},
-                                           AttackDelayCase{100, 103}));
+                                           AttackDelayCase{100, 103}),
+                         [](const auto& test) {
+                             return "From" + std::to_string(test.param.minTime) + "To" + std::to_string(test.param.maxTime);
+                         });
 
 TEST(FightTiming, TheLastAttackComesAfterExactlyTwoSeconds) {
     FightWorld world;
