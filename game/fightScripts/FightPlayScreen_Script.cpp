@@ -9,6 +9,7 @@
 #include "engine/ui/UILayer.h"
 #include "game/fightScripts/FightProgress.h"
 #include "game/mainScripts/Main.h"
+#include "game/mainScripts/SoundPreload.h"
 
 namespace talune {
 namespace {
@@ -132,15 +133,7 @@ void FightPlayScreen_Script::reloadAction() {
 }
 
 void FightPlayScreen_Script::loadBackAudio(const std::string& aPath) {
-    const std::string entry = "," + aPath + ",";
-    if (lastPathAudioLoad.find(entry) != std::string::npos) return;
-    lastPathAudioLoad += entry;
-    // A silent channel keeps the sound loaded, so that its first real playback starts at once.
-    auto& channel = node().addComponent<engine::AudioSource>();
-    channel.setClip(aPath);
-    channel.loop = false;
-    channel.setVolume(0);
-    mainAudioBackgroundSource2 = &channel;
+    if (auto* channel = preloadSound(node(), lastPathAudioLoad, aPath)) mainAudioBackgroundSource2 = channel;
 }
 
 } // namespace talune

@@ -11,6 +11,7 @@
 #include "game/mainScripts/ButtonClicker.h"
 #include "game/mainScripts/ControlPanel_Script.h"
 #include "game/mainScripts/Main.h"
+#include "game/mainScripts/SoundPreload.h"
 #include "game/mainScripts/TaluneObject.h"
 #include "game/playScripts/PlatformAccess.h"
 #include "game/playScripts/PlayScreen_Script.h"
@@ -186,16 +187,9 @@ void PlayScreen_Script::delayShowButtons() {
 }
 
 bool PlayScreen_Script::loadBackAudio(const std::string& aPath) {
-    const std::string entry = "," + aPath + ",";
-    if (lastPathAudioLoad.find(entry) != std::string::npos) return false;
-    lastPathAudioLoad += entry;
-    auto& channel = node().addComponent<engine::AudioSource>();
-    channel.setClip(aPath);
-    channel.loop = false;
-    // Never played: holding the clip keeps it loaded for the step that plays it.
-    channel.setVolume(0);
-    mainAudioBackgroundSource2 = &channel;
-    return true;
+    auto* channel = preloadSound(node(), lastPathAudioLoad, aPath);
+    if (channel) mainAudioBackgroundSource2 = channel;
+    return channel != nullptr;
 }
 
 void PlayScreen_Script::PlayClick(const std::string& mp3Path) {

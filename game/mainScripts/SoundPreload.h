@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class AudioSource;
+class Node;
+} // namespace engine
+
+namespace talune {
+
+// Keeps a sound loaded on a silent, never played channel of the owner's node, so that its
+// first real playback starts at once. `loaded` lists the paths this screen already holds
+// (",path," each), so no sound is loaded twice. Returns the new channel, or nullptr when
+// the sound was already held.
+engine::AudioSource* preloadSound(engine::Node& owner, std::string& loaded, const std::string& path);
+
+} // namespace talune
