@@ -92,6 +92,16 @@ inline void runFrames(engine::Scene& scene, int frames) {
     for (int i = 0; i < frames; ++i) engine::runFrame(scene, engine::input());
 }
 
+// Frames until the condition holds: the number of frames it took, or -1 after `limit`.
+template <class Condition>
+int framesUntil(engine::Scene& scene, const Condition& condition, int limit) {
+    for (int frame = 1; frame <= limit; ++frame) {
+        runFrames(scene, 1);
+        if (condition()) return frame;
+    }
+    return -1;
+}
+
 // Runs frames, giving outside threads a moment between them, until `done` holds; false
 // after the deadline.
 template <class Done>

@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Platform.h"
 #include "engine/services/TestPlatform.h"
+#include "game_test_support.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UILayer.h"
@@ -64,18 +65,11 @@ public:
         return fight;
     }
 
-    void runFrames(int count) {
-        for (int i = 0; i < count; ++i) engine::runFrame(scene, engine::input());
-    }
+    void runFrames(int count) { talune::testing::runFrames(scene, count); }
 
-    // Frames until the condition holds; the number of frames it took, or -1 after `limit`.
     template <class Condition>
     int framesUntil(const Condition& condition, int limit) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            runFrames(1);
-            if (condition()) return frame;
-        }
-        return -1;
+        return talune::testing::framesUntil(scene, condition, limit);
     }
 
     // A tap on a node: pressed in one frame, released (and so clicked) in the next.

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Platform.h"
 #include "engine/services/TestPlatform.h"
+#include "game_test_support.h"
 #include "engine/ui/UiTree.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/TaluneObject.h"
@@ -52,18 +53,11 @@ public:
         return screen;
     }
 
-    void runFrames(int count) {
-        for (int i = 0; i < count; ++i) engine::runFrame(scene, engine::input());
-    }
+    void runFrames(int count) { talune::testing::runFrames(scene, count); }
 
-    // Frames until the condition holds; the number of frames it took, or -1 after `limit`.
     template <class Condition>
     int framesUntil(const Condition& condition, int limit) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            runFrames(1);
-            if (condition()) return frame;
-        }
-        return -1;
+        return talune::testing::framesUntil(scene, condition, limit);
     }
 
     // The centre of a UI node in screen pixels, as the pointer sees it.
