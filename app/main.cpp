@@ -15,8 +15,10 @@
 
 namespace {
 
+constexpr const char* kApplication = "Talune";
+
 std::filesystem::path dataDirOf(const CommandLine& cl) {
-    std::filesystem::path dir = cl.dataDir.empty() ? engine::defaultDataDir() : cl.dataDir;
+    std::filesystem::path dir = cl.dataDir.empty() ? engine::defaultDataDir(kApplication) : cl.dataDir;
     std::filesystem::create_directories(dir);
     return dir;
 }
@@ -38,7 +40,9 @@ int play(const CommandLine& cl) {
         engine::platform().settings->setString("gamelanguage", cl.language);
         engine::platform().settings->save();
     }
-    const int code = engine::runGame(cl.run, buildGameScene);
+    engine::RunOptions run = cl.run;
+    run.title = kApplication;
+    const int code = engine::runGame(run, buildGameScene);
     engine::setPlatform(nullptr);
     return code;
 }

@@ -61,7 +61,7 @@ public:
             surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888));
             if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
         } else {
-            window_.reset(SDL_CreateWindow("Talune", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+            window_.reset(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                            o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
             if (window_) {
                 renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
@@ -187,8 +187,8 @@ private:
 
 } // namespace
 
-std::string defaultDataDir() {
-    char* path = SDL_GetPrefPath("Talune", "Talune");
+std::string defaultDataDir(const std::string& application) {
+    char* path = SDL_GetPrefPath(application.c_str(), application.c_str());
     std::string dir = path ? path : ".";
     SDL_free(path);
     return dir;

@@ -6,6 +6,7 @@
 namespace engine {
 
 struct RunOptions {
+    std::string title;          // the window's title
     bool headless = false;
     std::optional<int> frames;  // run at least this many frames
     int width = 540;
@@ -21,7 +22,7 @@ struct RunOptions {
 // before. Returns the process exit code.
 int runGame(const RunOptions& options, const std::function<void()>& buildScene);
 
-// The user's data folder for this game.
-std::string defaultDataDir();
+// The user's data folder for an application.
+std::string defaultDataDir(const std::string& application);
 
 } // namespace engine
