@@ -15,11 +15,6 @@
 #include "game/mainScripts/StartScreen_Script.h"
 #include "game/playScripts/PlayScreen_Script.h"
 
-#if __has_include("game/cardsScripts/MainCardPlayScreen_Script.h")
-#include "game/cardsScripts/MainCardPlayScreen_Script.h"
-#define TALUNE_HAS_CARD_LEVEL_MAP 1
-#endif
-
 namespace talune {
 namespace {
 
@@ -124,17 +119,11 @@ void FightPlayScreen_Script::loseFight() {
     StartScreen_Script::open().preMouseClickingEnableDelay(kStartScreenClickDelaySeconds);
 }
 
+// Only the card level map opens fights with its sentinel values, and it opens itself again
+// when one ends; this build has no card level map, so such a fight just ends.
 void FightPlayScreen_Script::goToCardGame() {
     node().destroy();
-#ifdef TALUNE_HAS_CARD_LEVEL_MAP
-    engine::Node& map = engine::Node::create("MainCardPlayScreen");
-    Main::MainCardPlayScreen_Object = map.ref();
-    map.addComponent<MainCardPlayScreen_Script>();
-#else
-    // Card map fights are opened by the card level map only; in a build without the map the
-    // fight just ends.
     engine::logDebug("fight ended for the card level map, which this build does not have");
-#endif
 }
 
 } // namespace talune
