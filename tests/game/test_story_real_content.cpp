@@ -1,5 +1,5 @@
 // The step machine on the real story: every step of it can be entered without a failure,
-// in the configuration language and in English.
+// in every language.
 #include <gtest/gtest.h>
 
 #include "test_story_support.h"
@@ -22,6 +22,9 @@ TEST_P(RealStory, EveryStepEntersWithoutAFailure) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RealStory, ::testing::Values("arabic", "english"));
+INSTANTIATE_TEST_SUITE_P(Languages, RealStory,
+                         ::testing::Values("arabic", "english", "russian", "india", "french", "german", "filipino",
+                                           "dutch", "turkish", "sweden", "thai", "chine", "spanish", "persian"),
+                         [](const auto& test) { return std::string(test.param); });
 
 } // namespace
