@@ -8,7 +8,7 @@ packages=(
   libfribidi-dev libfribidi-bin libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-roboto fonts-noto-core fonts-noto-cjk
-  fonts-dejavu-core librsvg2-bin sox vorbis-tools graphviz imagemagick pngquant gettext
+  xvfb xauth fonts-dejavu-core librsvg2-bin sox vorbis-tools graphviz imagemagick pngquant gettext
 )
 missing=()
 for p in "${packages[@]}"; do

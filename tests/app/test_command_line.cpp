@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,6 +61,19 @@ TEST_F(CommandLineTest, HeadlessRunWritesAScreenshotAndTheStoreItUsed) {
     const Result list = talune("settings list " + dataDir());
     EXPECT_EQ(list.code, 0);
     EXPECT_NE(list.out.find("gamelanguage\tstring\t"), std::string::npos) << list.out;
+}
+
+TEST_F(CommandLineTest, TheWindowOpensDrawsAndClosesCleanly) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const fs::path png = dir / "window.png";
+    // The X server's client libraries (dbus, xcb) keep allocations to the end of the process,
+    // which a sanitizer build would report as leaks of ours; the headless runs check ours.
+    const std::string run = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 800x1000x24' '" +
+                            std::string(TALUNE_BINARY) +
+                            "' --frames 30 --window 360x640 --screenshot '" + png.string() + "' " + dataDir() +
+                            " --setting web_endpoint=http://127.0.0.1:1 --setting remote_config= >/dev/null 2>&1";
+    ASSERT_EQ(std::system(run.c_str()), 0);
+    EXPECT_GT(fs::file_size(png), 1000u);
 }
 
 TEST_F(CommandLineTest, DumpSceneIsOneJsonDocumentOfTheTree) {
