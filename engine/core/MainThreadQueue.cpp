@@ -21,6 +21,24 @@ bool MainThreadQueue::empty() const {
     return pending_.empty();
 }
 
+void MainThreadQueue::beginOutsideWork() {
+    std::lock_guard lock(mutex_);
+    ++outsideWork_;
+}
+
+void MainThreadQueue::endOutsideWork() {
+    {
+        std::lock_guard lock(mutex_);
+        --outsideWork_;
+    }
+    settled_.notify_all();
+}
+
+bool MainThreadQueue::waitForOutsideWork(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return settled_.wait_for(lock, timeout, [this] { return outsideWork_ <= 0; });
+}
+
 MainThreadQueue& mainThread() {
     static MainThreadQueue queue;
     return queue;

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -16,9 +18,20 @@ public:
     void drain();
     bool empty() const;
 
+    // Outside work under way on another thread whose result will be posted here: a service
+    // marks its start and, once the result is posted, its end. A headless run waits for it
+    // before each frame, so an answer always lands in the frame after it was asked for,
+    // however busy the machine is, and a scripted run plays the same every time.
+    void beginOutsideWork();
+    void endOutsideWork();
+    // True once no outside work is under way; false when the timeout passed first.
+    bool waitForOutsideWork(std::chrono::milliseconds timeout);
+
 private:
     mutable std::mutex mutex_;
+    std::condition_variable settled_;
     std::vector<std::function<void()>> pending_;
+    int outsideWork_ = 0;
 };
 
 // The queue the engine drains every frame.

@@ -68,6 +68,7 @@ HttpClient::~HttpClient() {
 
 AsyncPtr<HttpResponse> HttpClient::get(std::string url) {
     auto result = makeAsync<HttpResponse>();
+    deliverTo_.beginOutsideWork();  // ended by deliver(), which every request reaches
     {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
@@ -94,6 +95,7 @@ void HttpClient::deliver(AsyncPtr<HttpResponse> result, HttpResponse response) {
     deliverTo_.post([result = std::move(result), response = std::move(response)]() mutable {
         result->complete(std::move(response));
     });
+    deliverTo_.endOutsideWork();
 }
 
 void HttpClient::startTransfers(void* multi, std::vector<std::unique_ptr<Transfer>>& active) {

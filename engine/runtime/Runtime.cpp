@@ -14,6 +14,7 @@
 #include "engine/core/Frame.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Platform.h"
 #include "engine/render/Screenshot.h"
@@ -23,6 +24,9 @@
 
 namespace engine {
 namespace {
+
+// Longer than any outside service may take (the HTTP client's total timeout included).
+constexpr std::chrono::seconds kOutsideWorkWait{35};
 
 struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -232,6 +236,9 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
                 if (scriptRunning) scriptRunning = player->prepareFrame(scene, in);
                 const bool framesLeft = options.frames && frames < *options.frames;
                 if (!scriptRunning && !framesLeft && (options.headless || options.frames || player)) break;
+                // Headless frames do not wait for the clock, so they wait for outside answers
+                // instead: the run plays the same on any machine.
+                if (options.headless) mainThread().waitForOutsideWork(kOutsideWorkWait);
                 runFrame(scene, in);
                 ++frames;
                 if (scene.takeReloadRequest()) {

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/MainThreadQueue.h"
+
 namespace engine {
 
 DesktopDependencyCheck::DesktopDependencyCheck(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
@@ -12,7 +14,13 @@ DesktopDependencyCheck::~DesktopDependencyCheck() {
 }
 
 void DesktopDependencyCheck::checkAsync(Done done) {
-    running_.emplace_back([dir = dataDir_, done = std::move(done)] { done(checkDataDir(dir)); });
+    // The answer comes on its own thread, as the real services' does; whoever receives it
+    // hands it to the main thread before this work counts as done.
+    mainThread().beginOutsideWork();
+    running_.emplace_back([dir = dataDir_, done = std::move(done)] {
+        done(checkDataDir(dir));
+        mainThread().endOutsideWork();
+    });
 }
 
 std::string DesktopDependencyCheck::checkDataDir(const std::filesystem::path& dataDir) {

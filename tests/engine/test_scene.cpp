@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 
 using namespace engine;
@@ -206,4 +209,23 @@ TEST(Routines, StopWithTheirBehaviour) {
     v.startRoutine(v.run());
     v.node().destroy();
     for (int i = 0; i < 40; ++i) scene.step();
+}
+
+TEST(MainThreadHandOver, OutsideWorkIsWaitedForAndItsResultRunsOnTheMainThread) {
+    MainThreadQueue queue;
+    std::thread::id ranOn;
+    queue.beginOutsideWork();
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        queue.post([&] { ranOn = std::this_thread::get_id(); });
+        queue.endOutsideWork();
+    });
+    EXPECT_TRUE(queue.waitForOutsideWork(std::chrono::seconds(10)));
+    EXPECT_FALSE(queue.empty()) << "the result was posted before the work counted as done";
+    queue.drain();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    worker.join();
+
+    queue.beginOutsideWork();
+    EXPECT_FALSE(queue.waitForOutsideWork(std::chrono::milliseconds(20))) << "work that never ends times out";
 }
