@@ -18,6 +18,7 @@ const char* const kUsage =
     "  --data-dir DIR        where the settings store and logs live\n"
     "  --resources DIR       the resources folder to load from\n"
     "  --lang WORD           start in this language (english, arabic, french, ...)\n"
+    "  --seed N              seed of the game's chance (default: fixed headless, random in a window)\n"
     "  --setting KEY=VALUE   override a setting of the build for this run (repeatable)\n"
     "  --version             print the version\n"
     "  --help                print this text\n"
@@ -26,13 +27,15 @@ const char* const kUsage =
 
 namespace {
 
-int parsePositive(const std::string& option, const std::string& text) {
+int parseWholeNumber(const std::string& option, const std::string& text, int minimum) {
     int value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || ptr != text.data() + text.size() || value <= 0)
-        throw UsageError(option + " needs a positive whole number, not \"" + text + "\"");
+    if (ec != std::errc{} || ptr != text.data() + text.size() || value < minimum)
+        throw UsageError(option + " needs a whole number from " + std::to_string(minimum) + ", not \"" + text + "\"");
     return value;
 }
+
+int parsePositive(const std::string& option, const std::string& text) { return parseWholeNumber(option, text, 1); }
 
 void parseWindow(const std::string& text, engine::RunOptions& run) {
     const auto x = text.find('x');
@@ -68,6 +71,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--dump-scene") cl.run.dumpScene = true;
         else if (a == "--window") parseWindow(value(a), cl.run);
         else if (a == "--lang") cl.language = value(a);
+        else if (a == "--seed") cl.run.seed = static_cast<std::uint32_t>(parseWholeNumber(a, value(a), 0));
         else if (a == "--setting") {
             const std::string& kv = value(a);
             if (kv.find('=') == std::string::npos) throw UsageError("--setting needs KEY=VALUE, not \"" + kv + "\"");

@@ -15,6 +15,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Platform.h"
 #include "engine/render/Screenshot.h"
@@ -24,6 +25,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::uint32_t kHeadlessSeed = 1;
 
 // Longer than any outside service may take (the HTTP client's total timeout included).
 constexpr std::chrono::seconds kOutsideWorkWait{35};
@@ -206,6 +209,9 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
         return 1;
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");  // the screen never dims while playing
+    if (options.seed) seedRandom(*options.seed);
+    else if (options.headless) seedRandom(kHeadlessSeed);
+    else seedRandomFromEntropy();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     TTF_Init();
     audio().open(*platform().resources, options.headless);

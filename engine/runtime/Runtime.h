@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ struct RunOptions {
     std::string script;         // timed input file
     std::string screenshot;     // PNG written after the last frame
     bool dumpScene = false;     // node tree printed after the last frame
+    // The seed of the game's chance; unset: a fixed one headless, the device's entropy in
+    // a window.
+    std::optional<std::uint32_t> seed;
 };
 
 // Runs the game: a resizable window drawn at 60 frames per second, or headless with no

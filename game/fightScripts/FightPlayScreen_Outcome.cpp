@@ -4,13 +4,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/services/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/fightScripts/FightPlayScreen_Script.h"
 #include "game/fightScripts/FightProgress.h"
-#include "game/fightScripts/RandomRange.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/StartScreen_Script.h"
 #include "game/playScripts/PlayScreen_Script.h"
@@ -42,7 +42,7 @@ void FightPlayScreen_Script::clickGunButtonAction(engine::Node* /*aGunObject*/) 
         winFight(hitPicture);
         return;
     }
-    if (killedImageAction.find("sword") != std::string::npos) hitPicture.localRotation = randomRange(-90.0f, 0.0f);
+    if (killedImageAction.find("sword") != std::string::npos) hitPicture.localRotation = engine::randomRange(-90.0f, 0.0f);
     sendEnemyAway();
 }
 
@@ -61,7 +61,7 @@ void FightPlayScreen_Script::sendEnemyAway() {
     aEnemySound->stop();
     enemyInScreen = false;
     aEnemyObject->size = {0, 0};
-    const int delay = hitTime == maxHitTime ? kLastAttackDelay : randomRange(aEnemyAttackMinTime, aEnemyAttackMaxTime);
+    const int delay = hitTime == maxHitTime ? kLastAttackDelay : engine::randomRange(aEnemyAttackMinTime, aEnemyAttackMaxTime);
     invoke(&FightPlayScreen_Script::enemyAttacks, delay / 100.0);
 }
 

@@ -4,13 +4,13 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
 #include "engine/ui/UiTree.h"
-#include "game/fightScripts/RandomRange.h"
 #include "game/mainScripts/ControlPanel_Script.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/StartScreen_Script.h"
@@ -103,7 +103,7 @@ void WallPlayScreen_Script::leaveMark() {
     const engine::Vec2 at = engine::ui::screenToLayer(
         in.pointerPosition(), {static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())});
     mark.localPosition = {at.x, at.y, 0};
-    mark.localRotation = randomRange(0.0f, 360.0f);
+    mark.localRotation = engine::randomRange(0.0f, 360.0f);
 }
 
 void WallPlayScreen_Script::startNewCardGame() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/platform/Json.h"
@@ -108,6 +109,27 @@ TEST_F(CommandLineTest, BadOptionsAreRefusedWithUsage) {
         EXPECT_NE(r.code, 0) << args;
     }
     EXPECT_EQ(talune("--version").out.rfind("talune ", 0), 0u);
+}
+
+// Timing, chance and outside answers all follow the frames: the same script gives the same
+// pictures, run after run (here the fight, whose attacks come at random moments).
+TEST_F(CommandLineTest, AScriptedRunPlaysTheSameEveryTime) {
+    const std::string script = std::string(TALUNE_TEST_FIXTURES) + "/../scenarios/fight_screenshots.txt";
+    std::string pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        const fs::path runDir = dir / ("run" + std::to_string(run));
+        fs::create_directories(runDir);
+        const std::string data = "--data-dir '" + runDir.string() + "'";
+        ASSERT_EQ(talune("settings set step_slot1 int 230 " + data).code, 0);
+        const std::string play = "cd '" + runDir.string() + "' && '" + TALUNE_BINARY + "' --headless --script '" +
+                                 script + "' " + data +
+                                 " --setting web_endpoint=http://127.0.0.1:1 --setting remote_config= 2>/dev/null";
+        ASSERT_EQ(std::system(play.c_str()), 0);
+        std::ifstream in(runDir / "fight_hit.png", std::ios::binary);
+        pictures[run].assign(std::istreambuf_iterator<char>(in), {});
+        ASSERT_GT(pictures[run].size(), 1000u);
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
 TEST_F(CommandLineTest, ScriptErrorsStopTheRunWithAnError) {

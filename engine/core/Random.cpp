@@ -1,8 +1,8 @@
-#include "game/fightScripts/RandomRange.h"
+#include "engine/core/Random.h"
 
 #include <random>
 
-namespace talune {
+namespace engine {
 namespace {
 
 std::mt19937& generator() {
@@ -11,6 +11,10 @@ std::mt19937& generator() {
 }
 
 } // namespace
+
+void seedRandom(std::uint32_t seed) { generator().seed(seed); }
+
+void seedRandomFromEntropy() { generator().seed(std::random_device{}()); }
 
 int randomRange(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -22,4 +26,4 @@ float randomRange(float from, float to) {
     return std::uniform_real_distribution<float>(from, to)(generator());
 }
 
-} // namespace talune
+} // namespace engine
