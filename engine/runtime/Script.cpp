@@ -5,7 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/UILayer.h"
+#include "engine/ui/UiTree.h"
 
 namespace engine {
 namespace {
@@ -109,15 +109,10 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
 }
 
 Vec2 screenPointOf(const Node& node, const Input& input) {
-    // UI layers are centred on the screen; a node's place is its centre within its layer.
-    Vec2 local{node.worldTransform().tx, node.worldTransform().ty};
-    for (const Node* n = &node; n; n = n->parent()) {
-        if (n->getComponent<ui::UILayer>()) {
-            local = n->worldTransform().inverse().apply({node.worldTransform().tx, node.worldTransform().ty});
-            break;
-        }
-    }
-    return {static_cast<float>(input.screenWidth()) / 2 + local.x, static_cast<float>(input.screenHeight()) / 2 + local.y};
+    // Where the UI draws and hit-tests it: its centre within its layer, the layer centred on
+    // the screen.
+    return ui::layerToScreen(ui::layerTransform(node).apply({0, 0}),
+                             {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())});
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks)
