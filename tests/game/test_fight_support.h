@@ -15,7 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Platform.h"
 #include "engine/services/TestPlatform.h"
-#include "game_test_support.h"
+#include "screen_world.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UILayer.h"
@@ -30,25 +30,11 @@ using talune::FightPlayScreen_Script;
 inline constexpr float kScreenWidth = 540;
 inline constexpr float kScreenHeight = 960;
 
-class FightWorld {
+class FightWorld : public talune::testing::ScreenWorld {
 public:
-    FightWorld()
-        : platform_(engine::BuildConfig::parse("platform = pc\n", "fight test build"),
-                    TALUNE_TEST_FIXTURES "/game/fight") {
-        engine::setLogQuiet(true);
-        analytics = &platform_.analytics();
-        // The outside services are ready from the first frame on.
-        Main::AnalyticsEventSetBussy = false;
-        Main::aPlatform = "pc";
-        Main::setGameLangauge("english");
-        engine::input().setScreenSize(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
+    FightWorld() : ScreenWorld("fight test build", TALUNE_TEST_FIXTURES "/game/fight", "english") {
         settings().setString("SelectedSlotName", "slot1");
     }
-    ~FightWorld() { scene.clear(); }
-    FightWorld(const FightWorld&) = delete;
-    FightWorld& operator=(const FightWorld&) = delete;
-
-    engine::SettingsStore& settings() { return engine::platform().settings.get(); }
 
     // A player who has won a fight before: no beginner's extra time.
     void haveWonBefore() { settings().setInt("win_one_time_fight", 1); }
@@ -65,26 +51,6 @@ public:
         return fight;
     }
 
-    void runFrames(int count) { talune::testing::runFrames(scene, count); }
-
-    template <class Condition>
-    int framesUntil(const Condition& condition, int limit) {
-        return talune::testing::framesUntil(scene, condition, limit);
-    }
-
-    // A tap on a node: pressed in one frame, released (and so clicked) in the next.
-    void tap(const engine::Node& node) {
-        const engine::Vec2 at =
-            engine::ui::layerToScreen(engine::ui::layerTransform(node).apply({0, 0}), {kScreenWidth, kScreenHeight});
-        tapAt(at);
-    }
-    void tapAt(engine::Vec2 screenPoint) {
-        engine::input().pointerPress(screenPoint);
-        runFrames(1);
-        engine::input().pointerRelease(screenPoint);
-        runFrames(1);
-    }
-
     // The fight is on screen until its node is gone at the end of a frame.
     static bool fightOpen() { return static_cast<bool>(Main::FightPlayScreen_Object); }
 
@@ -96,19 +62,6 @@ public:
         tap(*fight.aGunButton);
         return true;
     }
-
-    int eventCount(const std::string& name) const {
-        int count = 0;
-        for (const auto& event : analytics->events()) count += event == name;
-        return count;
-    }
-
-private:
-    engine::ScopedTestPlatform platform_;
-
-public:
-    engine::Scene scene;
-    engine::FakeAnalytics* analytics = nullptr;
 };
 
 inline engine::ui::Image& imageOf(const engine::Node& node) { return *node.getComponent<engine::ui::Image>(); }

@@ -45,7 +45,7 @@ TEST(StoryEntry, TheBoxOffersDoneFromTheFourthCharacter) {
     EXPECT_EQ(story.textscript0->text, "Click here..");
     EXPECT_EQ(story.text1->text, "Done");
     EXPECT_EQ(stepAction(story.myButton1), "2");
-    world.click(entryField(story));
+    world.tap(entryField(story));
     ASSERT_TRUE(story.myInputField->isFocused());
     typeByCharacter(world, U"ann");
     EXPECT_EQ(story.textscript0->text, "ann");
@@ -58,9 +58,9 @@ TEST(StoryEntry, TheBoxOffersDoneFromTheFourthCharacter) {
 TEST(StoryEntry, ANameIsStoredWithACapitalAndPutIntoTheNextStep) {
     StoryWorld world;
     PlayScreen_Script& story = entryStep(world);
-    world.click(entryField(story));
+    world.tap(entryField(story));
     typeByCharacter(world, U"anna");
-    world.click(*story.myButton1);
+    world.tap(*story.myButton1);
     EXPECT_EQ(story.storyStep, 2);
     EXPECT_EQ(world.settings().getInt("step_slot1"), 2);
     EXPECT_EQ(world.settings().getString("name_slot1"), "Anna");
@@ -75,9 +75,9 @@ TEST(StoryEntry, OtherEntriesAndShortNamesKeepTheirFirstLetter) {
     world.settings().setInt("step_slot1", 29);
     PlayScreen_Script& story = world.openStory();
     world.runFrames(1);
-    world.click(entryField(story));
+    world.tap(entryField(story));
     typeByCharacter(world, U"lune");
-    world.click(*story.myButton1);
+    world.tap(*story.myButton1);
     EXPECT_EQ(world.settings().getString("river_slot1"), "lune");
     EXPECT_EQ(story.aLabelTemp + story.aLabelBasic, "The lune river sings.");
 }
@@ -86,7 +86,7 @@ TEST(StoryEntry, EndingTheEditWithFewerThanThreeCharactersBringsThePlaceholderBa
     for (const std::u32string typed : {U"", U"a", U"an"}) {
         StoryWorld world;
         PlayScreen_Script& story = entryStep(world);
-        world.click(entryField(story));
+        world.tap(entryField(story));
         typeByCharacter(world, typed);
         pressReturn(world);
         EXPECT_EQ(story.textscript0->text, "Click here..");
@@ -94,7 +94,7 @@ TEST(StoryEntry, EndingTheEditWithFewerThanThreeCharactersBringsThePlaceholderBa
     }
     StoryWorld world;
     PlayScreen_Script& story = entryStep(world);
-    world.click(entryField(story));
+    world.tap(entryField(story));
     typeByCharacter(world, U"ann");
     pressReturn(world);
     EXPECT_EQ(story.textscript0->text, "ann");
@@ -104,7 +104,7 @@ TEST(StoryEntry, EndingTheEditWithFewerThanThreeCharactersBringsThePlaceholderBa
 TEST(StoryEntry, WhileTheBoxShowsTooShortAnEntryNoTransitionHappens) {
     StoryWorld world;
     PlayScreen_Script& story = entryStep(world);
-    world.click(entryField(story));
+    world.tap(entryField(story));
     typeByCharacter(world, U"an");
     for (const char* pressed : {"", "button1", "button2"}) {
         story.buttonName = pressed;
@@ -119,12 +119,12 @@ TEST(StoryEntry, WhileTheBoxShowsTooShortAnEntryNoTransitionHappens) {
 TEST(StoryEntry, AnArabicNameTypedInEnglishIsShownShaped) {
     StoryWorld world;
     PlayScreen_Script& story = entryStep(world);
-    world.click(entryField(story));
+    world.tap(entryField(story));
     typeByCharacter(world, U"سارا");
     const std::string shaped = engine::shapeForDisplay("سارا", {.keepDiacritics = false, .hindiDigits = true});
     EXPECT_EQ(story.textscript0->text, shaped);
     EXPECT_EQ(story.myInputField->text(), "سارا");
-    world.click(*story.myButton1);
+    world.tap(*story.myButton1);
     EXPECT_EQ(world.settings().getString("name_slot1"), "سارا");
     // Outside Arabic and Persian the name goes into the text in its display form.
     EXPECT_EQ(story.aLabelTemp + story.aLabelBasic, "Hello " + shaped + ", said " + shaped + ".");

@@ -47,7 +47,7 @@ bool rowFramed(SlotView& opened, int index) {
 
 // A point of the menu in the gap below a row, where no row lies.
 engine::Vec2 betweenRows(SlotView& opened, int index) {
-    return StoryWorld::screenCentre(row(opened, index)) - engine::Vec2{0, 0.55f * row(opened, index).size.y};
+    return engine::screenPointOf(row(opened, index), engine::input()) - engine::Vec2{0, 0.55f * row(opened, index).size.y};
 }
 
 void tap(StoryWorld& world, engine::Vec2 at) {
@@ -108,7 +108,7 @@ TEST(SlotView, InArabicTheChapterNumberStandsBeforeTheWord) {
 TEST(SlotView, ChoosingARowMakesItTheSlotAndAsksTheStartScreenForTheStory) {
     StoryWorld world;
     SlotView opened = openSlotView(world);
-    world.click(row(opened, 2));
+    world.tap(row(opened, 2));
     EXPECT_EQ(world.settings().getString("SelectedSlotName"), "slot3");
     EXPECT_EQ(opened.start->buttonName, "button1_2");
     EXPECT_TRUE(opened.start->waitingAnimationImage->activeSelf());
@@ -133,7 +133,7 @@ TEST(SlotView, ARowUnderTheFingerLooksPressedAndReleasingElsewhereChoosesNothing
     StoryWorld world;
     world.settings().setString("SelectedSlotName", "slot1");
     SlotView opened = openSlotView(world);
-    engine::input().pointerPress(StoryWorld::screenCentre(row(opened, 1)));
+    engine::input().pointerPress(engine::screenPointOf(row(opened, 1), engine::input()));
     world.runFrames(2);
     EXPECT_EQ(spriteOf(row(opened, 1)), "shapes/selected-button-choose-circle2");
     EXPECT_EQ(spriteOf(row(opened, 0)), "shapes/selected-button-choose-circle");
@@ -154,7 +154,7 @@ TEST(SlotView, AfterTheTestModeArmedTheRowsShowItsProgress) {
     StoryWorld world;
     talune::PlayScreen_Script& story = world.openStory();
     world.runFrames(61);
-    const engine::Vec2 onOption = StoryWorld::screenCentre(*story.myButton1);
+    const engine::Vec2 onOption = engine::screenPointOf(*story.myButton1, engine::input());
     engine::input().pointerPress(onOption);
     world.runFrames(1001);
     ASSERT_TRUE(world.settings().hasKey("testModeActive"));

@@ -26,7 +26,7 @@ PlayScreen_Script& storyAt(StoryWorld& world, int step, const std::string& slot 
 void chooseOption(StoryWorld& world, engine::Node* button) {
     world.runFrames(61);
     ASSERT_TRUE(button->activeSelf()) << button->name << " is not offered";
-    world.click(*button);
+    world.tap(*button);
 }
 
 struct ResumeCase {
@@ -294,7 +294,7 @@ TEST(StoryAdverts, TheFirstStepOfAScreenNeverPausesButALaterArrivalDoes) {
     EXPECT_FALSE(story.myButton1->activeSelf());
     world.runFrames(5);
     EXPECT_TRUE(story.myButton1->activeSelf());
-    world.click(*story.myButton1);
+    world.tap(*story.myButton1);
     EXPECT_EQ(story.storyStep, 101);
     EXPECT_TRUE(story.mainImage->activeSelf());
     EXPECT_EQ(story.aLabelBasic, "A tower in ruins.");

@@ -14,7 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Platform.h"
 #include "engine/services/TestPlatform.h"
-#include "game_test_support.h"
+#include "screen_world.h"
 #include "engine/ui/UiTree.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/TaluneObject.h"
@@ -22,26 +22,12 @@
 
 namespace story_test {
 
-class StoryWorld {
+class StoryWorld : public talune::testing::ScreenWorld {
 public:
     // The fixture story by default; the packaged resources give the real one.
     explicit StoryWorld(const std::string& language = "english",
                         const std::filesystem::path& resources = TALUNE_TEST_FIXTURES "/game/story")
-        : platform_(engine::BuildConfig::parse("platform = pc\n", "story test build"), resources) {
-        engine::setLogQuiet(true);
-        analytics = &platform_.analytics();
-        review = &platform_.reviewPrompt();
-        // The outside services are ready from the first frame on.
-        Main::AnalyticsEventSetBussy = false;
-        Main::aPlatform = "pc";
-        Main::setGameLangauge(language);
-        engine::input().setScreenSize(540, 960);
-    }
-    ~StoryWorld() { scene.clear(); }
-    StoryWorld(const StoryWorld&) = delete;
-    StoryWorld& operator=(const StoryWorld&) = delete;
-
-    engine::SettingsStore& settings() { return engine::platform().settings.get(); }
+        : ScreenWorld("story test build", resources, language) {}
 
     // A story screen as the start screen opens it, for the slot given.
     talune::PlayScreen_Script& openStory(const std::string& slot = "slot1") {
@@ -52,43 +38,6 @@ public:
         screen.firstStart();
         return screen;
     }
-
-    void runFrames(int count) { talune::testing::runFrames(scene, count); }
-
-    template <class Condition>
-    int framesUntil(const Condition& condition, int limit) {
-        return talune::testing::framesUntil(scene, condition, limit);
-    }
-
-    // The centre of a UI node in screen pixels, as the pointer sees it.
-    static engine::Vec2 screenCentre(const engine::Node& node) {
-        const engine::Input& in = engine::input();
-        return engine::ui::layerToScreen(engine::ui::layerTransform(node).apply({0, 0}),
-                                         {static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())});
-    }
-
-    // Press and release on a node within one frame each, as a tap does.
-    void click(const engine::Node& node) {
-        const engine::Vec2 at = screenCentre(node);
-        engine::input().pointerPress(at);
-        runFrames(1);
-        engine::input().pointerRelease(at);
-        runFrames(1);
-    }
-
-    int eventCount(const std::string& name) const {
-        int count = 0;
-        for (const auto& event : analytics->events()) count += event == name;
-        return count;
-    }
-
-private:
-    engine::ScopedTestPlatform platform_;
-
-public:
-    engine::Scene scene;
-    engine::FakeAnalytics* analytics = nullptr;
-    engine::FakeReviewPrompt* review = nullptr;
 };
 
 inline std::string stepAction(engine::Node* button) { return button->getComponent<TaluneObject>()->stepAction; }

@@ -75,7 +75,7 @@ TEST(StoryShake, WithoutAShakeOptionOneLeadsToTheShakeTargetInFrame477) {
     EXPECT_EQ(frame, 477);
     EXPECT_EQ(story_test::stepAction(story.myButton1), "8");
     EXPECT_EQ(story.storyStep, 7);
-    world.click(*story.myButton1);
+    world.tap(*story.myButton1);
     EXPECT_EQ(story.storyStep, 8);
 }
 
@@ -124,7 +124,7 @@ TEST(StoryShake, StepsThatAreNoShakeStepsIgnoreShakes) {
 
 // Holds the pointer on a node for `frames` frames without releasing.
 void holdOn(StoryWorld& world, const engine::Node& node, int frames) {
-    engine::input().pointerPress(StoryWorld::screenCentre(node));
+    engine::input().pointerPress(engine::screenPointOf(node, engine::input()));
     world.runFrames(frames);
 }
 
