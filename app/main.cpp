@@ -10,7 +10,8 @@
 #include "SettingsCommand.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/Services.h"
 #include "game/GameScene.h"
 
 namespace {
@@ -23,18 +24,20 @@ std::filesystem::path dataDirOf(const CommandLine& cl) {
     return dir;
 }
 
-std::unique_ptr<engine::Platform> makePlatform(const CommandLine& cl) {
+// The desktop platform and its outside services, installed for the run.
+void installDesktop(const CommandLine& cl) {
     engine::DesktopPlatformOptions options;
     options.dataDir = dataDirOf(cl);
     if (!cl.resourcesDir.empty()) options.resourcesRoot = cl.resourcesDir;
     options.buildConfig = engine::BuildConfig::parse(kBuildSettingsText, "app/build_settings.ini", cl.settingOverrides);
-    options.remoteConfigSource = options.buildConfig.getString("remote_config");
-    return engine::makeDesktopPlatform(std::move(options));
+    const engine::DesktopServicesOptions services{options.dataDir, options.buildConfig.getString("remote_config")};
+    engine::setPlatform(engine::makeDesktopPlatform(std::move(options)));
+    engine::setServices(engine::makeDesktopServices(services, *engine::platform().http));
 }
 
 int play(const CommandLine& cl) {
     engine::setLogQuiet(cl.run.headless);
-    engine::setPlatform(makePlatform(cl));
+    installDesktop(cl);
     if (!cl.language.empty()) {
         // The language the player would otherwise pick in the language menu.
         engine::platform().settings->setString("gamelanguage", cl.language);
@@ -43,6 +46,7 @@ int play(const CommandLine& cl) {
     engine::RunOptions run = cl.run;
     run.title = kApplication;
     const int code = engine::runGame(run, buildGameScene);
+    engine::setServices(nullptr);
     engine::setPlatform(nullptr);
     return code;
 }

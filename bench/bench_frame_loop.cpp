@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Frame.h"
+#include "engine/runtime/Frame.h"
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"

@@ -13,12 +13,13 @@
 
 #include "BuildSettingsText.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Frame.h"
+#include "engine/runtime/Frame.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/Services.h"
 #include "game/GameScene.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/StartScreen_Script.h"
@@ -44,6 +45,7 @@ struct Headless {
         options.buildConfig = engine::BuildConfig::parse(
             kBuildSettingsText, "build settings", {"web_endpoint=http://127.0.0.1:1", "remote_config="});
         engine::setPlatform(engine::makeDesktopPlatform(std::move(options)));
+        engine::setServices(engine::makeDesktopServices({dataDir, ""}, *engine::platform().http));
         engine::audio().open(*engine::platform().resources, true);
         surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = SDL_CreateSoftwareRenderer(surface);
@@ -53,6 +55,7 @@ struct Headless {
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
         engine::audio().close();
+        engine::setServices(nullptr);
         engine::setPlatform(nullptr);
         fs::remove_all(dataDir);
     }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/platform/Json.h"
+#include "engine/text/Json.h"
 #include "engine/platform/Resources.h"
 
 namespace {

@@ -3,22 +3,23 @@
 #include <memory>
 
 #include "engine/core/Node.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/Services.h"
 #include "engine/services/HouseAdverts.h"
 #include "engine/services/RatingDialog.h"
 #include "game/mainScripts/AdvertUnits.h"
 #include "game/mainScripts/Main.h"
 
 void buildGameScene() {
-    engine::Platform& platform = engine::platform();
+    engine::Services& services = engine::services();
     // Adverts and the review prompt on the desktop are our own, drawn in the game's look;
     // a test may have set its own.
     const std::string font = "fonts/Burbank Big Condensed";
-    if (!platform.adverts)
-        platform.adverts = std::make_unique<engine::HouseAdverts>(
-            talune::houseAdvertUnits(*platform.buildConfig), engine::HouseAdvertLook{.fontPath = font, .title = "Talune"});
-    if (!platform.reviewPrompt)
-        platform.reviewPrompt = std::make_unique<engine::RatingDialog>(engine::RatingDialogLook{.fontPath = font});
+    if (!services.adverts)
+        services.adverts = std::make_unique<engine::HouseAdverts>(
+            talune::houseAdvertUnits(*engine::platform().buildConfig), engine::HouseAdvertLook{.fontPath = font, .title = "Talune"});
+    if (!services.reviewPrompt)
+        services.reviewPrompt = std::make_unique<engine::RatingDialog>(engine::RatingDialogLook{.fontPath = font});
 
     engine::Node& camera = engine::Node::create("Main Camera");
     camera.tag = "MainCamera";

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "engine/platform/Resources.h"
-#include "engine/platform/TextTrim.h"
+#include "engine/text/TextTrim.h"
 
 namespace engine {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
-#include "engine/platform/TextTrim.h"
+#include "engine/text/TextTrim.h"
 
 namespace engine {
 namespace {
@@ -159,17 +159,6 @@ bool DesktopDevice::openUrl(std::string_view url) {
         logError(std::string("link could not be opened: ") + SDL_GetError());
         return false;
     }
-    return true;
-}
-
-std::string FakeDevice::timeZone() const {
-    if (timeZoneId.empty()) throw TimeZoneError("the fake device has no time zone");
-    return timeZoneId;
-}
-
-bool FakeDevice::openUrl(std::string_view url) {
-    if (!isOpenableLink(url)) return false;
-    openedUrls.emplace_back(url);
     return true;
 }
 

@@ -68,27 +68,4 @@ public:
     bool openUrl(std::string_view url) override;
 };
 
-// Answers exactly what a test sets. An empty timeZoneId makes timeZone() throw, like a
-// system that cannot tell. Opened links are recorded instead of opened.
-class FakeDevice : public Device {
-public:
-    std::string id = "test-device";
-    std::string os = "Test OS 1.0";
-    std::string version = "0.0.0";
-    std::string language = "English";
-    float dpi = 96;
-    bool reachable = true;
-    std::string timeZoneId = "Europe/London";
-    std::vector<std::string> openedUrls;
-
-    std::string deviceId() const override { return id; }
-    std::string osDescription() const override { return os; }
-    std::string appVersion() const override { return version; }
-    std::string preferredLanguage() const override { return language; }
-    float displayDpi() const override { return dpi; }
-    bool networkReachable() const override { return reachable; }
-    std::string timeZone() const override;
-    bool openUrl(std::string_view url) override;
-};
-
 } // namespace engine

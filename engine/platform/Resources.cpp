@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
+#include "engine/text/Json.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/platform/TimeText.h"
+#include "engine/text/TimeText.h"
 
 namespace engine {
 namespace {

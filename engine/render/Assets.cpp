@@ -1,14 +1,18 @@
 #include "engine/render/Assets.h"
 
 #include "engine/platform/Resources.h"
-#include "engine/services/Platform.h"
 
 namespace engine::render {
+namespace {
+const Resources* given = nullptr;
+} // namespace
 
 const Resources& assetResources() {
-    if (hasPlatform() && platform().resources) return *platform().resources;
+    if (given) return *given;
     static const Resources packaged(TALUNE_DEFAULT_RESOURCES);
     return packaged;
 }
+
+void useAssetResources(const Resources* resources) { given = resources; }
 
 } // namespace engine::render

@@ -6,9 +6,13 @@ class Resources;
 
 namespace engine::render {
 
-// The resources pictures, materials and fonts are loaded from: those of the installed
-// platform, or the packaged root when no platform is installed (tools and benchmarks that
-// draw without one).
+// The resources pictures, materials and fonts are loaded from: those the runtime (or a
+// test) hands over with useAssetResources, or the packaged root when none were given
+// (tools and benchmarks that draw on their own).
 const Resources& assetResources();
+
+// Loads from these resources from now on; null goes back to the packaged root. They must
+// stay alive while they are in use.
+void useAssetResources(const Resources* resources);
 
 } // namespace engine::render

@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
+#include "engine/text/Json.h"
 #include "engine/platform/Resources.h"
-#include "engine/platform/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "engine/render/Assets.h"
 #include "engine/render/FontRuns.h"
 

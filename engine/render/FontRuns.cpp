@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "engine/render/FontCache.h"
 
 namespace engine::render {

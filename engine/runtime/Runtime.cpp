@@ -11,17 +11,18 @@
 #include <sstream>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Frame.h"
+#include "engine/runtime/Frame.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Assets.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/SceneDump.h"
-#include "engine/runtime/Script.h"
+#include "engine/runtime/TimedInput.h"
 
 namespace engine {
 namespace {
@@ -168,9 +169,9 @@ private:
     SdlPtr<SDL_GameController> controller_;
 };
 
-std::string readScript(const std::string& path) {
+std::string readTimedInput(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError("cannot read the script " + path);
+    if (!in) throw TimedInputError("cannot read the script " + path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -214,7 +215,9 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
     else seedRandomFromEntropy();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     TTF_Init();
-    audio().open(*platform().resources, options.headless);
+    const Resources& resources = *platform().resources;
+    audio().open(resources, options.headless);
+    render::useAssetResources(&resources);
 
     int exitCode = 0;
     {
@@ -227,12 +230,12 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
             draw();
             render::savePng(display.renderer(), file);
         };
-        std::unique_ptr<ScriptPlayer> player;
+        std::unique_ptr<TimedInputPlayer> player;
         try {
             if (!options.script.empty())
-                player = std::make_unique<ScriptPlayer>(
-                    parseScript(readScript(options.script)),
-                    ScriptPlayer::Hooks{[&] { std::cout << dumpScene(scene) << std::flush; }, screenshot});
+                player = std::make_unique<TimedInputPlayer>(
+                    parseTimedInput(readTimedInput(options.script)),
+                    TimedInputPlayer::Hooks{[&] { std::cout << dumpScene(scene) << std::flush; }, screenshot});
             buildScene();
             Pacer pacer;
             int frames = 0;
@@ -266,6 +269,7 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
         scene.clear();
     }
     audio().close();
+    render::useAssetResources(nullptr);
     // SDL2_ttf stays open: the font cache lives to the end of the process and closes its
     // fonts then, which needs the library still there.
     IMG_Quit();

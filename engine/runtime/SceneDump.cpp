@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Scene.h"
-#include "engine/platform/Json.h"
+#include "engine/text/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

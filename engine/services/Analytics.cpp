@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Json.h"
-#include "engine/platform/TimeText.h"
+#include "engine/text/Json.h"
+#include "engine/text/TimeText.h"
 
 namespace engine {
 
@@ -23,26 +23,6 @@ void FileAnalytics::sendEvent(std::string_view name) {
 void FileAnalytics::setCollectionEnabled(bool enabled) {
     std::lock_guard lock(mutex_);
     enabled_ = enabled;
-}
-
-void FakeAnalytics::sendEvent(std::string_view name) {
-    std::lock_guard lock(mutex_);
-    events_.emplace_back(name);
-}
-
-void FakeAnalytics::setCollectionEnabled(bool enabled) {
-    std::lock_guard lock(mutex_);
-    enabled_ = enabled;
-}
-
-std::vector<std::string> FakeAnalytics::events() const {
-    std::lock_guard lock(mutex_);
-    return events_;
-}
-
-bool FakeAnalytics::collectionEnabled() const {
-    std::lock_guard lock(mutex_);
-    return enabled_;
 }
 
 } // namespace engine

@@ -32,18 +32,4 @@ private:
     bool enabled_ = true;
 };
 
-// Records every event sent, whatever the collection switch says, for tests to read.
-class FakeAnalytics : public Analytics {
-public:
-    void sendEvent(std::string_view name) override;
-    void setCollectionEnabled(bool enabled) override;
-    std::vector<std::string> events() const;
-    bool collectionEnabled() const;
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> events_;
-    bool enabled_ = true;
-};
-
 } // namespace engine

@@ -28,11 +28,4 @@ public:
     bool reportsUncaughtExceptionsAsFatal() const override;
 };
 
-class FakeCrashReports : public CrashReports {
-public:
-    bool exceptionsFatal = false;
-    void setReportUncaughtExceptionsAsFatal(bool enabled) override { exceptionsFatal = enabled; }
-    bool reportsUncaughtExceptionsAsFatal() const override { return exceptionsFatal; }
-};
-
 } // namespace engine

@@ -36,16 +36,4 @@ std::string DesktopDependencyCheck::checkDataDir(const std::filesystem::path& da
     return available;
 }
 
-void FakeDependencyCheck::checkAsync(Done done) {
-    ++checks;
-    if (status) done(*status);
-    else waiting_.push_back(std::move(done));
-}
-
-void FakeDependencyCheck::complete(const std::string& result) {
-    auto callers = std::move(waiting_);
-    waiting_.clear();
-    for (auto& done : callers) done(result);
-}
-
 } // namespace engine

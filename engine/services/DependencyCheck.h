@@ -36,18 +36,4 @@ private:
     std::vector<std::thread> running_;
 };
 
-// With a status set, answers at once on the caller's thread; without, keeps the callers
-// waiting until complete() is called.
-class FakeDependencyCheck : public DependencyCheck {
-public:
-    std::optional<std::string> status = std::string(available);
-    int checks = 0;
-
-    void checkAsync(Done done) override;
-    void complete(const std::string& result);
-
-private:
-    std::vector<Done> waiting_;
-};
-
 } // namespace engine

@@ -21,16 +21,4 @@ void LoggedPushMessages::subscribe(std::string_view topic) {
     logDebug("push messages: subscribed to " + std::string(topic) + " (no push service on this platform)");
 }
 
-bool FakePushMessages::deliverToken(std::string_view sender, std::string_view token) const {
-    if (!tokenHandler) return false;
-    tokenHandler(sender, token);
-    return true;
-}
-
-bool FakePushMessages::deliverMessage(std::string_view sender, const PushMessage& message) const {
-    if (!messageHandler) return false;
-    messageHandler(sender, message);
-    return true;
-}
-
 } // namespace engine

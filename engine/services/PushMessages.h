@@ -36,22 +36,4 @@ public:
     void subscribe(std::string_view topic) override;
 };
 
-// Records registrations; a test delivers tokens and messages to the registered handlers.
-class FakePushMessages : public PushMessages {
-public:
-    TokenHandler tokenHandler;
-    MessageHandler messageHandler;
-    bool tokenRegistrationOnInit = false;
-    std::vector<std::string> topics;
-
-    void setTokenHandler(TokenHandler handler) override { tokenHandler = std::move(handler); }
-    void setMessageHandler(MessageHandler handler) override { messageHandler = std::move(handler); }
-    void setTokenRegistrationOnInit(bool enabled) override { tokenRegistrationOnInit = enabled; }
-    void subscribe(std::string_view topic) override { topics.emplace_back(topic); }
-
-    // False when no handler is registered.
-    bool deliverToken(std::string_view sender, std::string_view token) const;
-    bool deliverMessage(std::string_view sender, const PushMessage& message) const;
-};
-
 } // namespace engine

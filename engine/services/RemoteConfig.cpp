@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
-#include "engine/platform/Json.h"
+#include "engine/text/Json.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {
@@ -115,34 +115,6 @@ FetchStatus DesktopRemoteConfig::lastFetchStatus() const { return state_->status
 std::string DesktopRemoteConfig::stringValue(std::string_view key) const {
     const auto it = state_->active.find(key);
     return it == state_->active.end() ? std::string() : it->second;
-}
-
-AsyncPtr<FetchStatus> FakeRemoteConfig::fetch(std::chrono::seconds cacheExpiration) {
-    fetchRequests.push_back(cacheExpiration);
-    FetchStatus outcome = FetchStatus::Success;
-    if (!fetchOutcomes.empty()) {
-        outcome = fetchOutcomes.front();
-        fetchOutcomes.pop_front();
-    }
-    *status_ = FetchStatus::Pending;
-    auto result = makeAsync<FetchStatus>();
-    queue_.post([status = status_, result, outcome] {
-        *status = outcome;
-        result->complete(outcome);
-    });
-    return result;
-}
-
-AsyncPtr<bool> FakeRemoteConfig::activate() {
-    ++activations;
-    auto result = makeAsync<bool>();
-    queue_.post([result, outcome = activateOutcome] { result->complete(outcome); });
-    return result;
-}
-
-std::string FakeRemoteConfig::stringValue(std::string_view key) const {
-    const auto it = values.find(key);
-    return it == values.end() ? std::string() : it->second;
 }
 
 } // namespace engine

@@ -57,26 +57,4 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// Answers with scripted outcomes at the next main-thread drain and records what was asked.
-class FakeRemoteConfig : public RemoteConfig {
-public:
-    explicit FakeRemoteConfig(MainThreadQueue& queue = mainThread()) : queue_(queue) {}
-
-    std::map<std::string, std::string, std::less<>> values; // read by stringValue at any time
-    std::deque<FetchStatus> fetchOutcomes;                   // one per fetch; Success when empty
-    bool activateOutcome = true;
-    std::vector<std::chrono::seconds> fetchRequests;
-    int activations = 0;
-
-    AsyncPtr<FetchStatus> fetch(std::chrono::seconds cacheExpiration) override;
-    AsyncPtr<bool> activate() override;
-    FetchStatus lastFetchStatus() const override { return *status_; }
-    std::string stringValue(std::string_view key) const override;
-
-private:
-    MainThreadQueue& queue_;
-    // Shared with answers still queued, so a fake destroyed first is never written to.
-    std::shared_ptr<FetchStatus> status_ = std::make_shared<FetchStatus>(FetchStatus::Pending);
-};
-
 } // namespace engine

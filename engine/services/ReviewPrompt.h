@@ -32,21 +32,4 @@ public:
     virtual AsyncPtr<ReviewLaunchResult> launchReviewFlow(const ReviewInfo& info) = 0;
 };
 
-// Answers at the next main-thread drain; an error text set here makes that step fail.
-class FakeReviewPrompt : public ReviewPrompt {
-public:
-    explicit FakeReviewPrompt(MainThreadQueue& queue = mainThread()) : queue_(queue) {}
-
-    std::string requestError;
-    std::string launchError;
-    int requests = 0;
-    std::vector<std::string> launchedFlows;
-
-    AsyncPtr<ReviewRequestResult> requestReviewFlow() override;
-    AsyncPtr<ReviewLaunchResult> launchReviewFlow(const ReviewInfo& info) override;
-
-private:
-    MainThreadQueue& queue_;
-};
-
 } // namespace engine

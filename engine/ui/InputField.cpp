@@ -1,7 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/Input.h"
-#include "engine/platform/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine::ui {

@@ -6,7 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/fightScripts/FightPlayScreen_Script.h"

@@ -1,7 +1,7 @@
 #include "game/fightScripts/FightProgress.h"
 
 #include "engine/platform/SettingsStore.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
 #include "game/mainScripts/Main.h"
 
 namespace talune {

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/platform/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "game/mainScripts/AsciiCase.h"
 
 namespace talune {

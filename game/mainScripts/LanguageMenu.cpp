@@ -1,6 +1,6 @@
 #include "game/mainScripts/LanguageMenu.h"
 
-#include "engine/platform/TextShaper.h"
+#include "engine/text/TextShaper.h"
 
 namespace talune {
 namespace {

@@ -4,11 +4,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/Services.h"
 #include "game/mainScripts/LanguageDetection.h"
 #include "game/mainScripts/StartScreen_Script.h"
 
 using engine::platform;
+using engine::services;
 
 talune::ContentMap Main::storyDictionary;
 talune::ContentMap Main::storyDictionaryConfig;
@@ -150,11 +152,11 @@ void Main::loadMp3SecondPart() {
 }
 
 void Main::NextStart() {
-    platform().adverts->initialise({});
+    services().adverts->initialise({});
     // The check answers on a thread of its own; the set-up touches the settings store and
     // the analytics gate, so it runs on the main thread like everything else.
     auto self = engine::refOf(*this);
-    platform().dependencyCheck->checkAsync([self](const std::string& status) {
+    services().dependencyCheck->checkAsync([self](const std::string& status) {
         engine::mainThread().post([self, status] {
             if (auto* main = self.get()) main->servicesReady(status);
         });
@@ -168,9 +170,9 @@ void Main::servicesReady(const std::string& dependencyStatus) {
     if (startLanguageFailed_) AnalyticsEventSet(kStartLanguageFallbackEvent);
     sendOneTimeEvent("lang_" + aLangDetecter);
     FetchDataAsync();
-    platform().analytics->setCollectionEnabled(true);
+    services().analytics->setCollectionEnabled(true);
 
-    engine::PushMessages& push = *platform().pushMessages;
+    engine::PushMessages& push = *services().pushMessages;
     auto self = engine::refOf(*this);
     push.setTokenHandler([self](std::string_view sender, std::string_view token) {
         if (auto* main = self.get()) main->OnTokenReceived(sender, token);
@@ -186,7 +188,7 @@ void Main::servicesReady(const std::string& dependencyStatus) {
     if (dependencyStatus != engine::DependencyCheck::available)
         engine::logError("Could not resolve all service dependencies: " + dependencyStatus);
     else
-        platform().crashReports->setReportUncaughtExceptionsAsFatal(true);
+        services().crashReports->setReportUncaughtExceptionsAsFatal(true);
 }
 
 void Main::onApplicationFocus(bool) {

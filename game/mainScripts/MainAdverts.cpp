@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/Services.h"
 #include "game/mainScripts/AdvertUnits.h"
 
 using engine::platform;
+using engine::services;
 
 bool Main::isBussy_LoadLoadInterstitialAd = false;
 int Main::isBussy_LoadLoadInterstitialAd_limit = 0;
@@ -59,7 +61,7 @@ void Main::LoadLoadInterstitialAd(const std::string& aModeName) {
     isBussy_LoadLoadInterstitialAd_limit = 0;
     // An advert service may answer on a thread of its own; the advert state and the
     // analytics gate belong to the main thread.
-    platform().adverts->loadInterstitial(*unit, [](const engine::AdvertLoadResult& result) {
+    services().adverts->loadInterstitial(*unit, [](const engine::AdvertLoadResult& result) {
         engine::mainThread().post([result] { loadCompleted(result); });
     });
 }

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/Services.h"
 #include "game/mainScripts/ValueParsing.h"
 
 using engine::platform;
+using engine::services;
 using namespace talune;
 
 bool Main::AnalyticsEventSetBussy = true;
@@ -19,7 +21,7 @@ void Main::AnalyticsEventSet(std::string_view aValue) {
     try {
         std::string name(aValue);
         if (name.find("_ads_") != std::string::npos) name = adsModeName + name;
-        platform().analytics->sendEvent(name);
+        services().analytics->sendEvent(name);
     } catch (...) {
         // The game never depends on the analytics service taking an event.
     }

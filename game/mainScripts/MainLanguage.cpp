@@ -3,8 +3,8 @@
 #include <ctime>
 #include <string>
 
-#include "engine/services/Platform.h"
-#include "engine/platform/TextShaper.h"
+#include "engine/platform/Platform.h"
+#include "engine/text/TextShaper.h"
 
 using engine::platform;
 using namespace talune;

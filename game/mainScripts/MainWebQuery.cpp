@@ -4,7 +4,8 @@
 #include <array>
 
 #include "engine/core/Log.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/Services.h"
 #include "game/mainScripts/AsciiCase.h"
 #include "game/mainScripts/StatusLine.h"
 #include "game/mainScripts/StatusScramble.h"
@@ -12,6 +13,7 @@
 #include "game/mainScripts/WebAnswer.h"
 
 using engine::platform;
+using engine::services;
 using namespace talune;
 
 namespace {
@@ -67,20 +69,20 @@ engine::Routine Main::GetRequest(std::string uri) {
 
 void Main::FetchDataAsync() {
     auto self = engine::refOf(*this);
-    platform().remoteConfig->fetch(std::chrono::seconds(0))->then([self](const engine::FetchStatus& status) {
+    services().remoteConfig->fetch(std::chrono::seconds(0))->then([self](const engine::FetchStatus& status) {
         if (auto* main = self.get()) main->FetchComplete(status);
     });
 }
 
 void Main::FetchComplete(engine::FetchStatus) {
-    engine::RemoteConfig& config = *platform().remoteConfig;
+    engine::RemoteConfig& config = *services().remoteConfig;
     if (config.lastFetchStatus() != engine::FetchStatus::Success) return;
     auto self = engine::refOf(*this);
     config.activate()->then([self](const bool&) {
-        engine::RemoteConfig& activated = *platform().remoteConfig;
+        engine::RemoteConfig& activated = *services().remoteConfig;
         activated.fetch(engine::RemoteConfig::defaultCacheExpiration)->then([self](const engine::FetchStatus&) {
             if (auto* main = self.get())
-                main->checkUpdate("update_screen#" + platform().remoteConfig->stringValue("update_screen"));
+                main->checkUpdate("update_screen#" + services().remoteConfig->stringValue("update_screen"));
         });
     });
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "engine/platform/TextShaper.h"
+#include "engine/text/TextShaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

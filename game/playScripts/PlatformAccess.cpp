@@ -1,6 +1,7 @@
 #include "game/playScripts/PlatformAccess.h"
 
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/Services.h"
 
 namespace talune {
 
@@ -9,8 +10,8 @@ engine::SettingsStore& settingsStore() { return engine::platform().settings.get(
 float displayDpi() { return engine::platform().device.get().displayDpi(); }
 
 engine::ReviewPrompt* reviewPrompt() {
-    engine::Platform& platform = engine::platform();
-    return platform.reviewPrompt ? &platform.reviewPrompt.get() : nullptr;
+    engine::Services& services = engine::services();
+    return services.reviewPrompt ? &services.reviewPrompt.get() : nullptr;
 }
 
 } // namespace talune

@@ -7,7 +7,7 @@ class SettingsStore;
 
 namespace talune {
 
-// The parts of the installed platform that the story screens use.
+// The parts of the installed platform and services that the story screens use.
 engine::SettingsStore& settingsStore();
 float displayDpi();
 // Nothing when the platform offers no review prompt.

@@ -1,7 +1,7 @@
 #include "game/playScripts/StoryText.h"
 
-#include "engine/platform/TextShaper.h"
-#include "engine/platform/Utf8.h"
+#include "engine/text/TextShaper.h"
+#include "engine/text/Utf8.h"
 
 namespace talune {
 namespace {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/platform/Json.h"
+#include "engine/text/Json.h"
 
 namespace fs = std::filesystem;
 

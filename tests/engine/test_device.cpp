@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/platform/Device.h"
+#include "engine/testing/Fakes.h"
 #include "engine/platform/Resources.h"
 #include "platform_test_support.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Json.h"
+#include "engine/text/Json.h"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Json.h"
+#include "engine/text/Json.h"
 #include "engine/platform/Resources.h"
 #include "platform_test_support.h"
 

@@ -3,9 +3,9 @@
 #include <csignal>
 #include <thread>
 
-#include "engine/platform/Json.h"
-#include "engine/services/Platform.h"
-#include "engine/services/TestPlatform.h"
+#include "engine/text/Json.h"
+#include "engine/platform/Platform.h"
+#include "engine/testing/TestPlatform.h"
 #include "loopback_server.h"
 #include "platform_test_support.h"
 
@@ -343,7 +343,7 @@ TEST(Platform, TheTestPlatformGivesFakesAndARealStoreInAScratchFolder) {
         p.settings->setInt("gameLevel", 4);
         EXPECT_TRUE(p.settings->save());
         EXPECT_TRUE(std::filesystem::exists(dataDir / settingsFileName));
-        p.analytics->sendEvent("card_4");
+        services().analytics->sendEvent("card_4");
         EXPECT_EQ(test.analytics().events(), std::vector<std::string>{"card_4"});
         EXPECT_EQ(p.resources->root(), std::filesystem::path(TALUNE_DEFAULT_RESOURCES));
         EXPECT_FALSE(test.dependencyCheck().status->empty());
@@ -356,19 +356,22 @@ TEST(Platform, TheDesktopPlatformKeepsItsFilesInTheDataFolder) {
     DesktopPlatformOptions options;
     options.dataDir = dir / "data";
     options.buildConfig = BuildConfig::parse("platform = pc", "test");
+    const DesktopServicesOptions serviceOptions{options.dataDir, ""};
     setPlatform(makeDesktopPlatform(std::move(options)));
+    setServices(makeDesktopServices(serviceOptions, *platform().http));
     Platform& p = platform();
     EXPECT_EQ(p.buildConfig->getString("platform"), "pc");
     p.settings->setString("gamelanguage", "english");
     EXPECT_TRUE(p.settings->save());
-    p.analytics->sendEvent("lang_english");
+    services().analytics->sendEvent("lang_english");
     EXPECT_EQ(p.device->appVersion(), TALUNE_VERSION);
     try {
-        p.adverts->initialise({});
+        services().adverts->initialise({});
         ADD_FAILURE() << "the desktop adverts come from the application";
     } catch (const std::logic_error& e) {
         EXPECT_STREQ(e.what(), "the platform has no advert service");
     }
+    setServices(nullptr);
     setPlatform(nullptr);
     EXPECT_EQ(SettingsStore(dir / "data" / settingsFileName).getString("gamelanguage"), "english");
     EXPECT_EQ(lines(dir / "data" / analyticsFileName).size(), 1u);

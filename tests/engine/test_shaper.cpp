@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "engine/platform/TextShaper.h"
-#include "engine/platform/Utf8.h"
+#include "engine/text/TextShaper.h"
+#include "engine/text/Utf8.h"
 #include "platform_test_support.h"
 
 using namespace engine;

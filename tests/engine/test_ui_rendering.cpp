@@ -12,7 +12,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
-#include "engine/services/Platform.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -50,9 +51,8 @@ protected:
         writeFramePicture(root_ / "pics/frame.png");
         std::ofstream(root_ / "pics/frame.json") << R"({"border": [10, 10, 10, 10]})";
         std::ofstream(root_ / "pics/grey.material.json") << R"({"effect": "grayscale"})";
-        auto platform = std::make_unique<engine::Platform>();
-        platform->resources = std::make_unique<engine::Resources>(root_);
-        scope_ = std::make_unique<engine::ScopedPlatform>(std::move(platform));
+        resources_ = std::make_unique<engine::Resources>(root_);
+        engine::render::useAssetResources(resources_.get());
 
         target_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
         sdl_ = SDL_CreateSoftwareRenderer(target_);
@@ -62,7 +62,8 @@ protected:
     void TearDown() override {
         SDL_DestroyRenderer(sdl_);
         SDL_FreeSurface(target_);
-        scope_.reset();
+        engine::render::useAssetResources(nullptr);
+        resources_.reset();
         fs::remove_all(root_);
     }
 
@@ -94,7 +95,7 @@ protected:
     }
 
     fs::path root_;
-    std::unique_ptr<engine::ScopedPlatform> scope_;
+    std::unique_ptr<engine::Resources> resources_;
     SDL_Surface* target_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     engine::Input input_;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Frame.h"
+#include "engine/runtime/Frame.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/TextShaper.h"
-#include "engine/platform/Utf8.h"
+#include "engine/text/TextShaper.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 

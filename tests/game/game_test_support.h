@@ -11,13 +11,13 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/Frame.h"
+#include "engine/runtime/Frame.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
-#include "engine/services/Platform.h"
-#include "engine/services/TestPlatform.h"
+#include "engine/platform/Platform.h"
+#include "engine/testing/TestPlatform.h"
 
 namespace talune::testing {
 

@@ -12,9 +12,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/BuildConfig.h"
-#include "engine/runtime/Script.h"
-#include "engine/services/Platform.h"
-#include "engine/services/TestPlatform.h"
+#include "engine/runtime/TimedInput.h"
+#include "engine/platform/Platform.h"
+#include "engine/testing/TestPlatform.h"
 #include "game/mainScripts/Main.h"
 #include "game_test_support.h"
 

@@ -147,7 +147,7 @@ public:
 
 TEST_F(AdvertTest, ALoadAnsweredOffTheMainThreadChangesNothingUntilTheMainThreadRuns) {
     onPlatform("android");
-    engine::platform().adverts = std::make_unique<ThreadedAdverts>();
+    engine::services().adverts = std::make_unique<ThreadedAdverts>();
     Main::LoadLoadInterstitialAd("playMode");
     EXPECT_TRUE(Main::isBussy_LoadLoadInterstitialAd);
     EXPECT_EQ(Main::_interstitialAd, nullptr);

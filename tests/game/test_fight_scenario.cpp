@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Json.h"
+#include "engine/text/Json.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Frame.h"
+#include "engine/runtime/Frame.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
-#include "engine/services/Platform.h"
-#include "engine/services/TestPlatform.h"
+#include "engine/platform/Platform.h"
+#include "engine/testing/TestPlatform.h"
 #include "screen_world.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

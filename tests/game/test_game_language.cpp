@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/platform/TextShaper.h"
+#include "engine/text/TextShaper.h"
 #include "game/mainScripts/Main.h"
 #include "game_test_support.h"
 

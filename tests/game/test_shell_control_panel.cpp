@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/TextShaper.h"
+#include "engine/text/TextShaper.h"
 #include "engine/ui/UILayer.h"
 #include "game/mainScripts/ControlPanel_Script.h"
 #include "game/mainScripts/StartScreen_Script.h"

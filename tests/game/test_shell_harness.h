@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Frame.h"
+#include "engine/runtime/Frame.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/BuildConfig.h"
-#include "engine/runtime/Script.h"
-#include "engine/services/TestPlatform.h"
+#include "engine/runtime/TimedInput.h"
+#include "engine/testing/TestPlatform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/mainScripts/Main.h"

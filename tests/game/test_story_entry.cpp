@@ -2,8 +2,8 @@
 // the name put into later steps.
 #include <gtest/gtest.h>
 
-#include "engine/platform/TextShaper.h"
-#include "engine/platform/Utf8.h"
+#include "engine/text/TextShaper.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "test_story_support.h"

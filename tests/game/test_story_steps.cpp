@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/TextShaper.h"
+#include "engine/text/TextShaper.h"
 #include "engine/services/Adverts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

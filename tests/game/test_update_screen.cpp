@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/TextShaper.h"
+#include "engine/text/TextShaper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "engine/runtime/Script.h"
+#include "engine/runtime/TimedInput.h"
 
 #include <charconv>
 #include <sstream>
@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-ScriptError lineError(int line, const std::string& what) {
-    return ScriptError("script line " + std::to_string(line) + ": " + what);
+TimedInputError lineError(int line, const std::string& what) {
+    return TimedInputError("script line " + std::to_string(line) + ": " + what);
 }
 
 int parseCount(const std::string& word, int line) {
@@ -51,8 +51,8 @@ Key keyNamed(const std::string& name, int line) {
 
 } // namespace
 
-std::vector<ScriptCommand> parseScript(const std::string& text) {
-    std::vector<ScriptCommand> commands;
+std::vector<TimedInputCommand> parseTimedInput(const std::string& text) {
+    std::vector<TimedInputCommand> commands;
     std::istringstream lines(text);
     std::string raw;
     int number = 0;
@@ -62,7 +62,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
         std::istringstream in(raw);
         std::string verb;
         if (!(in >> verb) || verb[0] == '#') continue;
-        ScriptCommand c{ScriptCommand::Kind::Wait, "", 0, {}, number};
+        TimedInputCommand c{TimedInputCommand::Kind::Wait, "", 0, {}, number};
         if (verb == "wait") {
             std::string n;
             in >> n;
@@ -74,30 +74,30 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
                 if (space == std::string::npos) throw lineError(number, "hold needs a node name and a frame count");
                 c.frames = parseCount(rest.substr(space + 1), number);
                 rest = rest.substr(0, rest.find_last_not_of(' ', space) + 1);
-                c.kind = ScriptCommand::Kind::Hold;
+                c.kind = TimedInputCommand::Kind::Hold;
             } else {
-                c.kind = ScriptCommand::Kind::Click;
+                c.kind = TimedInputCommand::Kind::Click;
             }
             if (rest.empty()) throw lineError(number, verb + " needs a node name");
             c.text = rest;
         } else if (verb == "tap") {
             std::string x, y;
             in >> x >> y;
-            c.kind = ScriptCommand::Kind::Tap;
+            c.kind = TimedInputCommand::Kind::Tap;
             c.point = {parseCoordinate(x, number), parseCoordinate(y, number)};
         } else if (verb == "key") {
             in >> c.text;
             keyNamed(c.text, number);
-            c.kind = ScriptCommand::Kind::Key;
+            c.kind = TimedInputCommand::Kind::Key;
         } else if (verb == "type") {
-            c.kind = ScriptCommand::Kind::Type;
+            c.kind = TimedInputCommand::Kind::Type;
             c.text = restOfLine(in);
         } else if (verb == "shake") {
-            c.kind = ScriptCommand::Kind::Shake;
+            c.kind = TimedInputCommand::Kind::Shake;
         } else if (verb == "dump") {
-            c.kind = ScriptCommand::Kind::Dump;
+            c.kind = TimedInputCommand::Kind::Dump;
         } else if (verb == "screenshot") {
-            c.kind = ScriptCommand::Kind::Screenshot;
+            c.kind = TimedInputCommand::Kind::Screenshot;
             c.text = restOfLine(in);
             if (c.text.empty()) throw lineError(number, "screenshot needs a file name");
         } else {
@@ -115,10 +115,10 @@ Vec2 screenPointOf(const Node& node, const Input& input) {
                              {static_cast<float>(input.screenWidth()), static_cast<float>(input.screenHeight())});
 }
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks)
+TimedInputPlayer::TimedInputPlayer(std::vector<TimedInputCommand> commands, Hooks hooks)
     : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
-void ScriptPlayer::begin(Scene& scene, Input& in, const ScriptCommand& c) {
+void TimedInputPlayer::begin(Scene& scene, Input& in, const TimedInputCommand& c) {
     frame_ = 0;
     count_ = 0;
     first_ = last_ = nullptr;
@@ -134,44 +134,44 @@ void ScriptPlayer::begin(Scene& scene, Input& in, const ScriptCommand& c) {
         return screenPointOf(*node, in);
     };
     switch (c.kind) {
-    case ScriptCommand::Kind::Wait:
+    case TimedInputCommand::Kind::Wait:
         count_ = c.frames;
         break;
-    case ScriptCommand::Kind::Click:
+    case TimedInputCommand::Kind::Click:
         pressAt(centreOf(c.text), 2);
         break;
-    case ScriptCommand::Kind::Hold:
+    case TimedInputCommand::Kind::Hold:
         // Held through N frames, let go in the frame after.
         pressAt(centreOf(c.text), c.frames + 1);
         break;
-    case ScriptCommand::Kind::Tap:
+    case TimedInputCommand::Kind::Tap:
         pressAt({c.point.x, static_cast<float>(in.screenHeight()) - c.point.y}, 2);
         break;
-    case ScriptCommand::Kind::Key: {
+    case TimedInputCommand::Kind::Key: {
         const Key key = keyNamed(c.text, c.line);
         count_ = 2;
         first_ = [key](Input& i) { i.keyPress(key); };
         last_ = [key](Input& i) { i.keyRelease(key); };
         break;
     }
-    case ScriptCommand::Kind::Type:
+    case TimedInputCommand::Kind::Type:
         count_ = 1;
         first_ = [text = c.text](Input& i) { i.typeText(text); };
         break;
-    case ScriptCommand::Kind::Shake:
+    case TimedInputCommand::Kind::Shake:
         count_ = 1;
         first_ = [](Input& i) { i.startShake(); };
         break;
-    case ScriptCommand::Kind::Dump:
+    case TimedInputCommand::Kind::Dump:
         if (hooks_.dump) hooks_.dump();
         break;
-    case ScriptCommand::Kind::Screenshot:
+    case TimedInputCommand::Kind::Screenshot:
         if (hooks_.screenshot) hooks_.screenshot(c.text);
         break;
     }
 }
 
-bool ScriptPlayer::prepareFrame(Scene& scene, Input& in) {
+bool TimedInputPlayer::prepareFrame(Scene& scene, Input& in) {
     for (;;) {
         if (frame_ < count_) {
             if (frame_ == 0 && first_) first_(in);

@@ -1,18 +1,22 @@
 #pragma once
 #include <filesystem>
 
-#include "engine/services/Platform.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/Services.h"
+#include "engine/testing/Fakes.h"
 
 namespace engine {
 
 // A platform of fakes for tests, installed for the scope of one object: the real settings
 // store on a file in a fresh scratch folder (removed afterwards), the real resources on
 // the packaged root, the real HTTP client, and a fake for every other service, reachable
-// here by its own type to script it and to read what the code under test did.
+// here by its own type to script it and to read what the code under test did. Pictures
+// and fonts are drawn from its resources while it is installed.
 class ScopedTestPlatform {
 public:
     explicit ScopedTestPlatform(BuildConfig buildConfig = {},
                                 std::filesystem::path resourcesRoot = TALUNE_DEFAULT_RESOURCES);
+    ~ScopedTestPlatform();
     ScopedTestPlatform(const ScopedTestPlatform&) = delete;
     ScopedTestPlatform& operator=(const ScopedTestPlatform&) = delete;
 
@@ -28,7 +32,8 @@ public:
     FakeReviewPrompt& reviewPrompt() const { return *reviewPrompt_; }
 
 private:
-    std::unique_ptr<Platform> build(BuildConfig buildConfig, const std::filesystem::path& resourcesRoot);
+    std::unique_ptr<Platform> buildPlatform(BuildConfig buildConfig, const std::filesystem::path& resourcesRoot);
+    std::unique_ptr<Services> buildServices();
 
     struct ScratchFolder {
         std::filesystem::path path;
@@ -44,7 +49,8 @@ private:
     FakeDependencyCheck* dependencyCheck_ = nullptr;
     FakeAdverts* adverts_ = nullptr;
     FakeReviewPrompt* reviewPrompt_ = nullptr;
-    ScopedPlatform scope_;
+    ScopedPlatform platformScope_;
+    ScopedServices servicesScope_;  // last: gone before the platform its services may use
 };
 
 } // namespace engine

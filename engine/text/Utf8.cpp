@@ -1,4 +1,4 @@
-#include "engine/platform/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

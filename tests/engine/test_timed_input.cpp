@@ -5,12 +5,12 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
-#include "engine/runtime/Script.h"
+#include "engine/runtime/TimedInput.h"
 
 using namespace engine;
 
-TEST(ScriptParsing, ReadsEveryCommand) {
-    const auto commands = parseScript(
+TEST(TimedInputParsing, ReadsEveryCommand) {
+    const auto commands = parseTimedInput(
         "# a comment\n"
         "wait 12\n"
         "click Story Mode\n"
@@ -30,12 +30,12 @@ TEST(ScriptParsing, ReadsEveryCommand) {
     EXPECT_FLOAT_EQ(commands[3].point.y, 20.5f);
     EXPECT_EQ(commands[4].text, "Return");
     EXPECT_EQ(commands[5].text, "Anna Maria");
-    EXPECT_EQ(commands[6].kind, ScriptCommand::Kind::Shake);
+    EXPECT_EQ(commands[6].kind, TimedInputCommand::Kind::Shake);
     EXPECT_EQ(commands[8].text, "out/first.png");
     EXPECT_EQ(commands[8].line, 11);
 }
 
-TEST(ScriptParsing, RefusesBadLinesNamingTheLine) {
+TEST(TimedInputParsing, RefusesBadLinesNamingTheLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"wait\n", "line 1"},
         {"wait -3\n", "line 1"},
@@ -48,9 +48,9 @@ TEST(ScriptParsing, RefusesBadLinesNamingTheLine) {
     };
     for (const auto& [text, expected] : cases) {
         try {
-            parseScript(text);
+            parseTimedInput(text);
             ADD_FAILURE() << "accepted: " << text;
-        } catch (const ScriptError& e) {
+        } catch (const TimedInputError& e) {
             EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
         }
     }
@@ -74,7 +74,7 @@ struct FrameLog {
 FrameLog play(const std::string& script, Scene& scene, std::vector<std::string>* hooks = nullptr) {
     Input in;
     FrameLog log;
-    ScriptPlayer player(parseScript(script),
+    TimedInputPlayer player(parseTimedInput(script),
                         {[&] { if (hooks) hooks->push_back("dump@" + std::to_string(log.frames.size())); },
                          [&](const std::string& f) { if (hooks) hooks->push_back(f); }});
     while (player.prepareFrame(scene, in)) {
@@ -86,21 +86,21 @@ FrameLog play(const std::string& script, Scene& scene, std::vector<std::string>*
 }
 } // namespace
 
-TEST(ScriptPlaying, ClickPressesInOneFrameAndReleasesInTheNext) {
+TEST(TimedInputPlaying, ClickPressesInOneFrameAndReleasesInTheNext) {
     Scene scene;
     Node::create("ok").size = {100, 40};
     const auto log = play("click ok\nwait 1\n", scene);
     EXPECT_EQ(log.frames, (std::vector<std::string>{"down held ", "up ", ""}));
 }
 
-TEST(ScriptPlaying, HoldKeepsThePointerDownForNFrames) {
+TEST(TimedInputPlaying, HoldKeepsThePointerDownForNFrames) {
     Scene scene;
     Node::create("b");
     const auto log = play("hold b 3\n", scene);
     EXPECT_EQ(log.frames, (std::vector<std::string>{"down held ", "held ", "held ", "up "}));
 }
 
-TEST(ScriptPlaying, KeysTextAndInstantCommands) {
+TEST(TimedInputPlaying, KeysTextAndInstantCommands) {
     Scene scene;
     std::vector<std::string> hooks;
     const auto log = play("dump\nkey Return\ntype abc\nscreenshot a.png\nwait 2\ndump\n", scene, &hooks);
@@ -108,10 +108,10 @@ TEST(ScriptPlaying, KeysTextAndInstantCommands) {
     EXPECT_EQ(hooks, (std::vector<std::string>{"dump@0", "a.png", "dump@5"}));
 }
 
-TEST(ScriptPlaying, ClickingANodeThatIsNotThereIsAnError) {
+TEST(TimedInputPlaying, ClickingANodeThatIsNotThereIsAnError) {
     Scene scene;
     auto& hidden = Node::create("hidden");
     hidden.setActive(false);
-    EXPECT_THROW(play("click hidden\n", scene), ScriptError);
-    EXPECT_THROW(play("click nowhere\n", scene), ScriptError);
+    EXPECT_THROW(play("click hidden\n", scene), TimedInputError);
+    EXPECT_THROW(play("click nowhere\n", scene), TimedInputError);
 }

@@ -11,13 +11,13 @@ namespace engine {
 class Scene;
 class Input;
 
-class ScriptError : public std::runtime_error {
+class TimedInputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // One line of a timed input script.
-struct ScriptCommand {
+struct TimedInputCommand {
     enum class Kind { Wait, Click, Hold, Tap, Key, Type, Shake, Dump, Screenshot };
     Kind kind;
     std::string text;  // node name, key name, typed text or file
@@ -29,28 +29,28 @@ struct ScriptCommand {
 // Reads a script: one command a line, blank lines and lines starting with "#" ignored.
 //   wait N | click NAME | hold NAME N | tap X Y | key NAME | type TEXT | shake | dump |
 //   screenshot FILE
-// Throws ScriptError naming the line for anything else.
-std::vector<ScriptCommand> parseScript(const std::string& text);
+// Throws TimedInputError naming the line for anything else.
+std::vector<TimedInputCommand> parseTimedInput(const std::string& text);
 
 // Plays a script into the input, one frame at a time. Before each frame the engine asks
 // for that frame's input; commands that take no time (dump, screenshot) run at once through
 // the hooks, showing the state after the frames played so far.
-class ScriptPlayer {
+class TimedInputPlayer {
 public:
     struct Hooks {
         std::function<void()> dump;
         std::function<void(const std::string&)> screenshot;
     };
 
-    ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks);
+    TimedInputPlayer(std::vector<TimedInputCommand> commands, Hooks hooks);
 
     // Sets up the input of the coming frame. Returns false once the script is over (and
-    // gives no input any more). Throws ScriptError when a named node cannot be found.
+    // gives no input any more). Throws TimedInputError when a named node cannot be found.
     bool prepareFrame(Scene& scene, Input& input);
 
 private:
-    void begin(Scene& scene, Input& input, const ScriptCommand& command);
-    std::vector<ScriptCommand> commands_;
+    void begin(Scene& scene, Input& input, const TimedInputCommand& command);
+    std::vector<TimedInputCommand> commands_;
     Hooks hooks_;
     std::size_t next_ = 0;
     int frame_ = 0;   // frames of the current command played so far

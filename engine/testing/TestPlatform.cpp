@@ -1,4 +1,6 @@
-#include "engine/services/TestPlatform.h"
+#include "engine/testing/TestPlatform.h"
+
+#include "engine/render/Assets.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -24,15 +26,27 @@ Fake* install(Slot& slot, Fake*& keep) {
 } // namespace
 
 ScopedTestPlatform::ScopedTestPlatform(BuildConfig buildConfig, std::filesystem::path resourcesRoot)
-    : dataDir_{makeScratchFolder()}, scope_(build(std::move(buildConfig), resourcesRoot)) {}
+    : dataDir_{makeScratchFolder()},
+      platformScope_(buildPlatform(std::move(buildConfig), resourcesRoot)),
+      servicesScope_(buildServices()) {
+    render::useAssetResources(&*platform().resources);
+}
 
-std::unique_ptr<Platform> ScopedTestPlatform::build(BuildConfig buildConfig, const std::filesystem::path& resourcesRoot) {
+ScopedTestPlatform::~ScopedTestPlatform() { render::useAssetResources(nullptr); }
+
+std::unique_ptr<Platform> ScopedTestPlatform::buildPlatform(BuildConfig buildConfig,
+                                                            const std::filesystem::path& resourcesRoot) {
     auto p = std::make_unique<Platform>();
     p->buildConfig = std::make_unique<BuildConfig>(std::move(buildConfig));
     p->settings = std::make_unique<SettingsStore>(dataDir_.path / settingsFileName);
     p->resources = std::make_unique<Resources>(resourcesRoot);
     p->http = std::make_unique<HttpClient>();
     install(p->device, device_);
+    return p;
+}
+
+std::unique_ptr<Services> ScopedTestPlatform::buildServices() {
+    auto p = std::make_unique<Services>();
     install(p->analytics, analytics_);
     install(p->remoteConfig, remoteConfig_);
     install(p->pushMessages, pushMessages_);

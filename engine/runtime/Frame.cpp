@@ -1,4 +1,4 @@
-#include "engine/core/Frame.h"
+#include "engine/runtime/Frame.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/MainThreadQueue.h"

@@ -1,10 +1,10 @@
-#include "engine/platform/TextShaper.h"
+#include "engine/text/TextShaper.h"
 
 #include <fribidi.h>
 
 #include <vector>
 
-#include "engine/platform/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/platform/TimeText.h"
+#include "engine/text/TimeText.h"
 
 #include <ctime>
 

@@ -1,9 +1,9 @@
-#include "engine/platform/Json.h"
+#include "engine/text/Json.h"
 
 #include <charconv>
 #include <cstdio>
 
-#include "engine/platform/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {

@@ -1,0 +1,24 @@
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+Platform& platform() {
+    if (!installedSet<Platform>()) throw std::logic_error("no platform is installed (engine::setPlatform)");
+    return *installedSet<Platform>();
+}
+
+bool hasPlatform() { return installedSet<Platform>() != nullptr; }
+
+void setPlatform(std::unique_ptr<Platform> replacement) { installSet(std::move(replacement)); }
+
+std::unique_ptr<Platform> makeDesktopPlatform(DesktopPlatformOptions options) {
+    auto p = std::make_unique<Platform>();
+    p->buildConfig = std::make_unique<BuildConfig>(std::move(options.buildConfig));
+    p->settings = std::make_unique<SettingsStore>(options.dataDir / settingsFileName);
+    p->resources = std::make_unique<Resources>(options.resourcesRoot);
+    p->device = std::make_unique<DesktopDevice>();
+    p->http = std::make_unique<HttpClient>(options.http);
+    return p;
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Node;
+}
+
+namespace talune {
+
+struct FightSettings;
+class FightPlayScreen_Script;
+
+// How one screen opens another. Each route creates the screen's node under its fixed name,
+// registers it in Main's screen registry and attaches the screen's behaviour; the screen
+// that is left destroys its own node. Each route is defined beside the screen it opens, so
+// a screen knows the others only by these calls and never by their headers.
+
+// The start screen, which builds itself in the next frame; its buttons wait for
+// clickDelaySeconds before they take a press.
+void openStartScreen(double clickDelaySeconds = 0);
+
+// The slot view, an overlay of the start screen given as its owner.
+void openSlotView(engine::Node& startScreen);
+
+// The story screen on the current save slot, built at once.
+void openStoryScreen();
+
+// The story screen at step, after a won fight: the fight's last hit picture (its node)
+// stands in for the story picture until the next step.
+void openStoryAfterFight(int step, const engine::Node& lastHitPicture);
+
+// The wall of Vuzeza, built in the next frame.
+void openWallScreen();
+
+// The fight screen with its UI layer, configured; the opener starts it with
+// startNewCardGame once it has done its own part.
+FightPlayScreen_Script& openFightScreen(const FightSettings& settings);
+
+// The card level map, built in the next frame.
+void openCardMap();
+
+// The memory card board of a level (1 or more): its advert is prepared at once, the board
+// is built in the next frame.
+void openCardBoard(int level);
+
+} // namespace talune
