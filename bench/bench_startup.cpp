@@ -20,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Services.h"
+#include "game/mainScripts/ScreenRoutes.h"
 #include "game/GameScene.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/StartScreen_Script.h"
@@ -100,7 +101,7 @@ void BM_LanguageSwitch(benchmark::State& state) {
     for (auto _ : state) {
         Main::setGameLangauge(languages[next++ % 4]);
         if (auto* screen = Main::StartScreen_Object.get()) screen->destroy();
-        talune::StartScreen_Script::open();
+        talune::openStartScreen();
         runUntilStartScreenDrawn(scene, renderer);
     }
 }

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/platform/SettingsStore.h"
@@ -12,8 +11,7 @@
 #include "game/fightScripts/FightPlayScreen_Script.h"
 #include "game/fightScripts/FightProgress.h"
 #include "game/mainScripts/Main.h"
-#include "game/mainScripts/StartScreen_Script.h"
-#include "game/playScripts/PlayScreen_Script.h"
+#include "game/mainScripts/ScreenRoutes.h"
 
 namespace talune {
 namespace {
@@ -85,25 +83,10 @@ void FightPlayScreen_Script::winCardMapFight() {
     invoke(&FightPlayScreen_Script::goToCardGame, kCardMapReturnSeconds);
 }
 
-// The story goes on at the follow-up step, and the last hit stays on screen in place of its
-// picture, without drifting, until the story's next step.
+// The story goes on at the follow-up step, with the last hit in place of its picture.
 void FightPlayScreen_Script::continueStory(engine::Node& hitPicture) {
     node().destroy();
-    engine::Node& storyNode = engine::Node::create("PlayScreen");
-    Main::PlayScreen_Object = storyNode.ref();
-    auto& story = storyNode.addComponent<PlayScreen_Script>();
-    story.storyStep = aStepAfterWin;
-    story.cameFromFight = true;
-    story.firstStart();
-
-    story.freezPhotoMove = true;
-    engine::Node& picture = *story.rectTransform4;
-    picture.size = hitPicture.size;
-    picture.localPosition = hitPicture.localPosition;
-    picture.localScale = hitPicture.localScale;
-    picture.setWorldPosition(hitPicture.worldPosition());
-    picture.localRotation = hitPicture.localRotation;
-    story.buttonImage->setSprite(hitPicture.getComponent<engine::ui::Image>()->spritePath());
+    openStoryAfterFight(aStepAfterWin, hitPicture);
 }
 
 void FightPlayScreen_Script::loseFight() {
@@ -116,14 +99,14 @@ void FightPlayScreen_Script::loseFight() {
     }
     reportFirstFightOutcome("first_fight_loss");
     node().destroy();
-    StartScreen_Script::open().preMouseClickingEnableDelay(kStartScreenClickDelaySeconds);
+    openStartScreen(kStartScreenClickDelaySeconds);
 }
 
 // Only the card level map opens fights with its sentinel values, and it opens itself again
-// when one ends; this build has no card level map, so such a fight just ends.
+// when one ends.
 void FightPlayScreen_Script::goToCardGame() {
     node().destroy();
-    engine::logDebug("fight ended for the card level map, which this build does not have");
+    openCardMap();
 }
 
 } // namespace talune

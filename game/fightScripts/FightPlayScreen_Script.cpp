@@ -9,6 +9,7 @@
 #include "engine/ui/UILayer.h"
 #include "game/fightScripts/FightProgress.h"
 #include "game/mainScripts/Main.h"
+#include "game/mainScripts/ScreenRoutes.h"
 #include "game/mainScripts/SoundPreload.h"
 
 namespace talune {
@@ -134,6 +135,15 @@ void FightPlayScreen_Script::reloadAction() {
 
 void FightPlayScreen_Script::loadBackAudio(const std::string& aPath) {
     if (auto* channel = preloadSound(node(), lastPathAudioLoad, aPath)) mainAudioBackgroundSource2 = channel;
+}
+
+void openFightScreen(const FightSettings& settings) {
+    engine::Node& screen = engine::Node::create("FightPlayScreen");
+    Main::FightPlayScreen_Object = screen.ref();
+    screen.addComponent<engine::ui::UILayer>();
+    auto& fight = screen.addComponent<FightPlayScreen_Script>();
+    static_cast<FightSettings&>(fight) = settings;
+    fight.startNewCardGame();
 }
 
 } // namespace talune

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "game/fightScripts/FightSettings.h"
 
 namespace engine {
 class AudioSource;
@@ -21,33 +22,12 @@ namespace talune {
 // hit that brings hitTime above maxHitTime wins; an attack of 81 frames loses.
 //
 // Its node is "FightPlayScreen", registered as Main::FightPlayScreen_Object, and carries its
-// own UI layer. Whoever opens it (a story step, a boss card of the card level map) creates
-// the node with the layer, attaches this behaviour, sets the configuration fields and calls
-// startNewCardGame; the behaviour does nothing on its own when it starts.
-//
-// Where it goes afterwards is told by two values: aStepAfterWin above kCardMapStepBase marks
-// a card map fight (its level is the difference) and aStepAfterLoss kCardMapLossMarker sends
-// a loss back to the map; otherwise a win opens the story at aStepAfterWin and a loss the
-// start screen.
-class FightPlayScreen_Script : public engine::Behaviour {
+// own UI layer. Whoever opens it (a story step, a boss card of the card level map) does so
+// through openFightScreen with the fight's settings, which are this screen's own fields; the
+// behaviour does nothing on its own when it starts. Where it goes afterwards is told by
+// aStepAfterWin and aStepAfterLoss (see FightSettings).
+class FightPlayScreen_Script : public engine::Behaviour, public FightSettings {
 public:
-    static constexpr int kCardMapStepBase = 1000000;
-    static constexpr int kCardMapLossMarker = 999484;
-
-    // Configuration, set by the opener before startNewCardGame.
-    std::string aEnemyImage = "drawable/can";
-    std::string aEnemySoundFile = "raw/can";
-    std::string aGunButtonImage = "drawable/gunbutton";
-    std::string aGunButtonSound = "raw/gun2";
-    float aGunReloadTime = 0.5f;     // seconds the fire button waits after a press
-    int aEnemyAttackMinTime = 55;    // hundredths of a second
-    int aEnemyAttackMaxTime = 240;   // hundredths, exclusive; also the first attack's delay
-    float aEnemyYGap = 100;          // the enemy's centre above the screen centre
-    std::string killedImageAction = "drawable/blood1";
-    int maxHitTime = 5;
-    int aStepAfterWin = 240;
-    int aStepAfterLoss = 240;
-
     int hitTime = 0;
     bool pauseTheFight = true;       // no frame step before the start and after a card map win
     bool enemyInScreen = false;

@@ -11,8 +11,7 @@
 #include "game/mainScripts/ButtonClicker.h"
 #include "game/mainScripts/LanguageMenu.h"
 #include "game/mainScripts/Main.h"
-#include "game/mainScripts/StartScreen_Script.h"
-#include "game/mainScripts/StoryScreenOpener.h"
+#include "game/mainScripts/ScreenRoutes.h"
 
 namespace talune {
 namespace {
@@ -141,7 +140,7 @@ void ControlPanel_Script::chooseLanguage(const std::string& word) {
     thisGameObject->destroy();
     // The owner is built again from scratch, so every label and font follows the new language.
     if (thisGameObject->name == "StartScreen") {
-        StartScreen_Script::open();
+        openStartScreen();
     } else if (thisGameObject->name == "PlayScreen") {
         openStoryScreen();
     }
@@ -152,8 +151,9 @@ void ControlPanel_Script::goHome() {
     if (auto* music = Main::mainAudioBackgroundSource.get()) music->setVolume(0.5f);
     engine::logDebug("GO FROM :: " + owner.name + " >> TO >> " + goToView);
     owner.destroy();
-    if (goToView == "MainCardPlayScreen" || goToView == "MainActionPlayScreen" || goToView == "PlayScreen")
-        StartScreen_Script::open();
+    if (goToView == "CardPlayScreen") openCardMap();
+    else if (goToView == "MainCardPlayScreen" || goToView == "MainActionPlayScreen" || goToView == "PlayScreen")
+        openStartScreen();
 }
 
 void ControlPanel_Script::refreshGameLangauge() { engine::Scene::current().requestReload(); }

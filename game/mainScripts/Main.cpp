@@ -7,37 +7,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/services/Services.h"
 #include "game/mainScripts/LanguageDetection.h"
-#include "game/mainScripts/StartScreen_Script.h"
+#include "game/mainScripts/ScreenRoutes.h"
 
 using engine::platform;
 using engine::services;
-
-talune::ContentMap Main::storyDictionary;
-talune::ContentMap Main::storyDictionaryConfig;
-talune::ContentMap Main::storyDictionaryConfigLabels;
-
-engine::Ref<engine::Node> Main::StartScreen_Object;
-engine::Ref<engine::Node> Main::PlayScreen_Object;
-engine::Ref<engine::Node> Main::CardPlayScreen_Object;
-engine::Ref<engine::Node> Main::MainCardPlayScreen_Object;
-engine::Ref<engine::Node> Main::MainActionPlayScreen_Object;
-engine::Ref<engine::Node> Main::FightPlayScreen_Object;
-engine::Ref<engine::Node> Main::WallPlayScreen_Object;
-engine::Ref<engine::Node> Main::ActionPlayScreen_Object;
-
-engine::Ref<engine::AudioSource> Main::mainAudioBackgroundSource;
-engine::Ref<engine::AudioSource> Main::audioMainOneShot;
-
-std::string Main::isNew = "YES";
-std::string Main::aPlatform = "android";
-std::string Main::aLangDetecter = "english";
-std::string Main::deviceTimezone;
-std::string Main::ButtonClicked;
-bool Main::testModeActive = false;
-std::string Main::aFontType;
-float Main::aFontSize = 1.0f;
-
-std::string Main::resultEncoding;
 
 namespace {
 // Reported once the analytics gate is open: the tables of the chosen language could not be
@@ -79,8 +52,7 @@ void Main::start() {
     readDeviceTimezone();
     loadLanguageAtStart(chooseLanguage());
 
-    // The start screen's own behaviour attaches here once the shell screens exist.
-    talune::StartScreen_Script::open();
+    talune::openStartScreen();
 
     startMusic();
     invoke(&Main::loadMp3SecondPart, 11.5);

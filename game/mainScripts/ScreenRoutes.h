@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <functional>
 
 namespace engine {
 class Node;
@@ -8,7 +8,6 @@ class Node;
 namespace talune {
 
 struct FightSettings;
-class FightPlayScreen_Script;
 
 // How one screen opens another. Each route creates the screen's node under its fixed name,
 // registers it in Main's screen registry and attaches the screen's behaviour; the screen
@@ -19,8 +18,9 @@ class FightPlayScreen_Script;
 // clickDelaySeconds before they take a press.
 void openStartScreen(double clickDelaySeconds = 0);
 
-// The slot view, an overlay of the start screen given as its owner.
-void openSlotView(engine::Node& startScreen);
+// The slot view, an overlay of the screen given as its owner. When it closes it tells the
+// owner whether a slot was chosen (and stored as the current one).
+void openSlotView(engine::Node& owner, std::function<void(bool slotChosen)> closed);
 
 // The story screen on the current save slot, built at once.
 void openStoryScreen();
@@ -32,9 +32,8 @@ void openStoryAfterFight(int step, const engine::Node& lastHitPicture);
 // The wall of Vuzeza, built in the next frame.
 void openWallScreen();
 
-// The fight screen with its UI layer, configured; the opener starts it with
-// startNewCardGame once it has done its own part.
-FightPlayScreen_Script& openFightScreen(const FightSettings& settings);
+// The fight screen with its UI layer, configured and started.
+void openFightScreen(const FightSettings& settings);
 
 // The card level map, built in the next frame.
 void openCardMap();

@@ -8,8 +8,7 @@
 #include "game/mainScripts/ControlPanel_Script.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/StatusLine.h"
-#include "game/mainScripts/StoryScreenOpener.h"
-#include "game/playScripts/SelectSlot_Script.h"
+#include "game/mainScripts/ScreenRoutes.h"
 #include "game/wallsScripts/WallEntrance.h"
 
 namespace talune {
@@ -26,13 +25,11 @@ int nextPictureNumber(int number, int count) { return number >= count ? 1 : numb
 
 } // namespace
 
-float StartScreen_Script::canvasHeight = 0;
-float StartScreen_Script::canvasWidth = 0;
-
-StartScreen_Script& StartScreen_Script::open() {
+void openStartScreen(double clickDelaySeconds) {
     engine::Node& screen = engine::Node::create("StartScreen");
     Main::StartScreen_Object = screen.ref();
-    return screen.addComponent<StartScreen_Script>();
+    auto& start = screen.addComponent<StartScreen_Script>();
+    if (clickDelaySeconds > 0) start.preMouseClickingEnableDelay(clickDelaySeconds);
 }
 
 void StartScreen_Script::start() {
@@ -138,6 +135,10 @@ void StartScreen_Script::changeScreen() {
             return;
         }
         startStoryAfterWaiting();
+    } else if (buttonName == "button2") {
+        node().destroy();
+        openCardMap();
+        MouseClickingEnable = true;
     } else if (buttonName == "button4") {
         openWebSite();
     }
@@ -146,8 +147,16 @@ void StartScreen_Script::changeScreen() {
 }
 
 void StartScreen_Script::openSlotView() {
-    engine::Node& self = node();
-    engine::Node::create("SelectSlotView_" + self.name, &self).addComponent<SelectSlot_Script>();
+    auto self = engine::refOf(*this);
+    talune::openSlotView(node(), [self](bool slotChosen) {
+        StartScreen_Script* screen = self.get();
+        if (!screen) return;
+        if (slotChosen) {
+            screen->buttonName = "button1_2";
+            screen->changeScreen();
+        }
+        screen->preMouseClickingEnableDelay(0.5);
+    });
 }
 
 void StartScreen_Script::startStoryAfterWaiting() {

@@ -38,10 +38,6 @@ public:
     // save slot view.
     std::string buttonName;
 
-    // Creates the node "StartScreen", stores it in Main::StartScreen_Object and attaches
-    // the screen, which builds itself when it starts in the next frame.
-    static StartScreen_Script& open();
-
     void start() override;
     void update() override;
 

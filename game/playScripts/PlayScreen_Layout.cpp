@@ -10,6 +10,7 @@
 #include "engine/ui/UILayer.h"
 #include "game/mainScripts/ButtonClicker.h"
 #include "game/mainScripts/ControlPanel_Script.h"
+#include "game/mainScripts/ScreenRoutes.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/SoundPreload.h"
 #include "game/mainScripts/TaluneObject.h"
@@ -195,6 +196,34 @@ bool PlayScreen_Script::loadBackAudio(const std::string& aPath) {
 void PlayScreen_Script::PlayClick(const std::string& mp3Path) {
     audioSourceAction->setClip(mp3Path);
     audioSourceAction->play();
+}
+
+namespace {
+PlayScreen_Script& createStoryScreen() {
+    engine::Node& screen = engine::Node::create("PlayScreen");
+    Main::PlayScreen_Object = screen.ref();
+    return screen.addComponent<PlayScreen_Script>();
+}
+} // namespace
+
+void openStoryScreen() { createStoryScreen().firstStart(); }
+
+// The last hit stays on screen in place of the story picture, without drifting, until the
+// story's next step.
+void openStoryAfterFight(int step, const engine::Node& lastHitPicture) {
+    PlayScreen_Script& story = createStoryScreen();
+    story.storyStep = step;
+    story.cameFromFight = true;
+    story.firstStart();
+
+    story.freezPhotoMove = true;
+    engine::Node& picture = *story.rectTransform4;
+    picture.size = lastHitPicture.size;
+    picture.localPosition = lastHitPicture.localPosition;
+    picture.localScale = lastHitPicture.localScale;
+    picture.setWorldPosition(lastHitPicture.worldPosition());
+    picture.localRotation = lastHitPicture.localRotation;
+    story.buttonImage->setSprite(lastHitPicture.getComponent<engine::ui::Image>()->spritePath());
 }
 
 } // namespace talune

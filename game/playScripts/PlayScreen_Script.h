@@ -21,8 +21,6 @@ class UILayer;
 
 namespace talune {
 
-struct StoryFightRecord;
-
 // The story screen: one step of the story at a time, with its picture, its text typed out
 // letter by letter, up to two option buttons and, on entry steps, a text box for a name.
 // Its node is always "PlayScreen", registered as Main::PlayScreen_Object. Whoever opens it

@@ -9,9 +9,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
-#include "game/fightScripts/FightPlayScreen_Script.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/TaluneObject.h"
+#include "game/mainScripts/ScreenRoutes.h"
 #include "game/playScripts/PlatformAccess.h"
 #include "game/playScripts/PlayScreen_Script.h"
 #include "game/playScripts/StoryFightRecord.h"
@@ -227,26 +227,10 @@ void PlayScreen_Script::preloadNextSounds() {
 
 void PlayScreen_Script::startStoryFight(const std::string& record) {
     audioSourceAction->stop();
-    engine::Node& fightNode = engine::Node::create("FightPlayScreen");
-    Main::FightPlayScreen_Object = fightNode.ref();
-    fightNode.addComponent<engine::ui::UILayer>();
-    const StoryFightRecord fight = parseStoryFightRecord(record, lenientNumbers());
+    const FightSettings fight = parseStoryFightRecord(record, lenientNumbers());
     engine::logDebug("story fight against " + fight.aEnemyImage + ", won: step " + std::to_string(fight.aStepAfterWin) +
                      ", lost: step " + std::to_string(fight.aStepAfterLoss));
-    auto& fightScreen = fightNode.addComponent<FightPlayScreen_Script>();
-    fightScreen.aEnemyImage = fight.aEnemyImage;
-    fightScreen.aGunButtonImage = fight.aGunButtonImage;
-    fightScreen.aEnemySoundFile = fight.aEnemySoundFile;
-    fightScreen.aGunButtonSound = fight.aGunButtonSound;
-    fightScreen.aGunReloadTime = fight.aGunReloadTime;
-    fightScreen.maxHitTime = fight.maxHitTime;
-    fightScreen.aEnemyAttackMinTime = fight.aEnemyAttackMinTime;
-    fightScreen.aEnemyAttackMaxTime = fight.aEnemyAttackMaxTime;
-    fightScreen.aEnemyYGap = fight.aEnemyYGap;
-    fightScreen.killedImageAction = fight.killedImageAction;
-    fightScreen.aStepAfterWin = fight.aStepAfterWin;
-    fightScreen.aStepAfterLoss = fight.aStepAfterLoss;
-    fightScreen.startNewCardGame();
+    openFightScreen(fight);
     node().destroy();
 }
 

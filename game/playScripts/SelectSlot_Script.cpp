@@ -1,5 +1,7 @@
 #include "game/playScripts/SelectSlot_Script.h"
 
+#include <utility>
+
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -9,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
 #include "game/mainScripts/Main.h"
-#include "game/mainScripts/StartScreen_Script.h"
+#include "game/mainScripts/ScreenRoutes.h"
 #include "game/playScripts/PlatformAccess.h"
 #include "game/playScripts/SlotProgress.h"
 #include "game/playScripts/StoryRules.h"
@@ -35,11 +37,6 @@ engine::Node& imageNode(const std::string& name, engine::Node& parent, engine::V
     node.localPosition = {position.x, position.y, 0};
     node.addComponent<engine::ui::Image>().setSprite(sprite);
     return node;
-}
-
-StartScreen_Script* startScreen() {
-    engine::Node* start = Main::StartScreen_Object.get();
-    return start ? start->getComponent<StartScreen_Script>() : nullptr;
 }
 
 } // namespace
@@ -148,19 +145,20 @@ std::string SelectSlot_Script::FixArabic(const std::string& aStromg) const {
 void SelectSlot_Script::SelectButton(engine::Node* clickedObject) {
     clickFinish = true;
     Main::PlayClick("raw/click5434");
-    StartScreen_Script* screen = startScreen();
-    if (clickedObject->name.find("slot") != std::string::npos) {
+    const bool slotChosen = clickedObject->name.find("slot") != std::string::npos;
+    if (slotChosen) {
         engine::SettingsStore& settings = settingsStore();
         settings.setString("SelectedSlotName", replaceAll(clickedObject->name, kTouchMark, ""));
         settings.save();
-        if (screen) {
-            screen->buttonName = "button1_2";
-            screen->changeScreen();
-        }
     }
-    if (screen) screen->preMouseClickingEnableDelay(0.5);
+    if (closed) closed(slotChosen);
     selfView->destroy();
     node().destroy();
+}
+
+void openSlotView(engine::Node& owner, std::function<void(bool slotChosen)> closed) {
+    auto& view = engine::Node::create("SelectSlotView_" + owner.name, &owner).addComponent<SelectSlot_Script>();
+    view.closed = std::move(closed);
 }
 
 } // namespace talune

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct SlotProgress;
 
 // The save slot view: an overlay that the start screen puts over itself before the story
 // opens. Four rows show where the story stands in each slot (picture, chapter, percent, or
-// "New Game"); choosing one makes it the current slot and lets the start screen open the
+// "New Game"); choosing one makes it the current slot and tells the owner, which opens the
 // story; pressing the darkened background closes the view without a choice.
 //
 // Its node is "SelectSlotView_" + the start screen's node name, a child of that node; the
@@ -29,6 +30,8 @@ public:
     std::string gamelanguage;
     std::vector<engine::Node*> fibNumbers;  // the four slot rows, in slot order
     bool clickFinish = false;
+    // Told, as the view closes, whether a slot was chosen.
+    std::function<void(bool slotChosen)> closed;
 
     void start() override;
     void update() override;

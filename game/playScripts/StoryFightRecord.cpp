@@ -41,14 +41,14 @@ std::map<std::string, std::string> readPairs(std::string_view record) {
 
 bool isStoryFightRecord(std::string_view loadColumn) { return loadColumn.find("fight_") != std::string_view::npos; }
 
-StoryFightRecord parseStoryFightRecord(std::string_view record, const NumberReaders& numbers) {
+FightSettings parseStoryFightRecord(std::string_view record, const NumberReaders& numbers) {
     const auto pairs = readPairs(record);
     auto value = [&](const char* key) -> const std::string& {
         const auto found = pairs.find(key);
         if (found == pairs.end()) throw StoryFightRecordError(std::string("fight record without the key \"") + key + "\"");
         return found->second;
     };
-    StoryFightRecord fight;
+    FightSettings fight;
     fight.aEnemyImage = "drawable/" + value("aEnemyImage");
     fight.aGunButtonImage = "drawable/" + value("aGunButtonImage");
     fight.aEnemySoundFile = "raw/" + value("aEnemySoundFile");

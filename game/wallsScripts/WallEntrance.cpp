@@ -6,7 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UILayer.h"
 #include "game/mainScripts/Main.h"
-#include "game/wallsScripts/WallPlayScreen_Script.h"
+#include "game/mainScripts/ScreenRoutes.h"
 
 namespace talune {
 
@@ -27,13 +27,6 @@ void WallEntrance::update() {
 bool WallEntrance::pressLandsOnThePicture() const {
     const engine::Node* hit = engine::ui::hitTest(node().scene(), engine::input().pointerPosition());
     return hit && hit->parent() == &node() && hit->name == "Image";
-}
-
-void openWallScreen() {
-    engine::Node& screen = engine::Node::create("WallPlayScreen");
-    Main::WallPlayScreen_Object = screen.ref();
-    screen.addComponent<engine::ui::UILayer>();
-    screen.addComponent<WallPlayScreen_Script>();
 }
 
 } // namespace talune

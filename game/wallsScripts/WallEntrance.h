@@ -23,8 +23,4 @@ private:
     std::uint64_t lastKnockFrame_ = 0;
 };
 
-// Opens the wall: the node "WallPlayScreen" with its UI layer, registered as
-// Main::WallPlayScreen_Object, with the wall's behaviour, which builds it in the next frame.
-void openWallScreen();
-
 } // namespace talune

@@ -13,7 +13,7 @@
 #include "engine/ui/UiTree.h"
 #include "game/mainScripts/ControlPanel_Script.h"
 #include "game/mainScripts/Main.h"
-#include "game/mainScripts/StartScreen_Script.h"
+#include "game/mainScripts/ScreenRoutes.h"
 
 namespace talune {
 namespace {
@@ -78,7 +78,7 @@ void WallPlayScreen_Script::addControlPanel() {
     // The home button only removes the wall; the start screen, the wall's only way in, is
     // where the player goes back to.
     panel.myHomeButtonObject->getComponent<engine::ui::Button>()->onClick.add([&self] {
-        if (self.destroyRequested()) StartScreen_Script::open();
+        if (self.destroyRequested()) openStartScreen();
     });
 }
 
@@ -116,6 +116,13 @@ void WallPlayScreen_Script::startNewCardGame() {
         }
     }
     build();
+}
+
+void openWallScreen() {
+    engine::Node& screen = engine::Node::create("WallPlayScreen");
+    Main::WallPlayScreen_Object = screen.ref();
+    screen.addComponent<engine::ui::UILayer>();
+    screen.addComponent<WallPlayScreen_Script>();
 }
 
 } // namespace talune

@@ -28,19 +28,21 @@ TEST(StoryFightPath, TheFightStepOpensTheFightWithTheRecordsValues) {
     FightWorld world;
     FightPlayScreen_Script& fight = chooseTheFightStep(world);
 
+    // How the record reads is the record parser's own concern; here the fight must get it whole.
+    const talune::FightSettings record{.aEnemyImage = "drawable/ghost",
+                                       .aEnemySoundFile = "raw/ghost",
+                                       .aGunButtonImage = "drawable/swordbutton",
+                                       .aGunButtonSound = "raw/gun6",
+                                       .aGunReloadTime = 0.25f,
+                                       .aEnemyAttackMinTime = 50,
+                                       .aEnemyAttackMaxTime = 150,
+                                       .aEnemyYGap = 80,
+                                       .killedImageAction = "drawable/sword1",
+                                       .maxHitTime = 2,
+                                       .aStepAfterWin = 51,
+                                       .aStepAfterLoss = 50};
     EXPECT_EQ(fight.node().name, "FightPlayScreen");
-    EXPECT_EQ(fight.aEnemyImage, "drawable/ghost");
-    EXPECT_EQ(fight.aGunButtonImage, "drawable/swordbutton");
-    EXPECT_EQ(fight.aEnemySoundFile, "raw/ghost");
-    EXPECT_EQ(fight.aGunButtonSound, "raw/gun6");
-    EXPECT_FLOAT_EQ(fight.aGunReloadTime, 0.25f);
-    EXPECT_EQ(fight.maxHitTime, 2);
-    EXPECT_EQ(fight.aEnemyAttackMinTime, 50);
-    EXPECT_EQ(fight.aEnemyAttackMaxTime, 150);
-    EXPECT_FLOAT_EQ(fight.aEnemyYGap, 80);
-    EXPECT_EQ(fight.killedImageAction, "drawable/sword1");
-    EXPECT_EQ(fight.aStepAfterWin, 51);
-    EXPECT_EQ(fight.aStepAfterLoss, 50);
+    EXPECT_TRUE(static_cast<const talune::FightSettings&>(fight) == record) << "every value of the record";
     EXPECT_FALSE(fight.pauseTheFight) << "the story started the fight";
     EXPECT_EQ(world.settings().getInt("step_slot1"), 50);
 

@@ -8,7 +8,7 @@
 #include "engine/ui/UILayer.h"
 #include "game/mainScripts/ControlPanel_Script.h"
 #include "game/mainScripts/StartScreen_Script.h"
-#include "game/mainScripts/StoryScreenOpener.h"
+#include "game/mainScripts/ScreenRoutes.h"
 #include "game/playScripts/PlayScreen_Script.h"
 #include "test_shell_harness.h"
 
@@ -22,7 +22,7 @@ const engine::Color kMint{173.0f / 255, 224.0f / 255, 174.0f / 255, 1};
 const engine::Color kBlack{0, 0, 0, 1};
 
 void openStartScreen(ShellScene& s) {
-    StartScreen_Script::open();
+    talune::openStartScreen();
     s.frames();
 }
 

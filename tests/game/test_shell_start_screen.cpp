@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/UILayer.h"
+#include "game/mainScripts/ScreenRoutes.h"
 #include "game/mainScripts/StartScreen_Script.h"
 #include "test_shell_harness.h"
 
@@ -21,7 +22,7 @@ StartScreen_Script& startScreen() {
 
 // Opens the start screen and runs its first frame, in which it builds itself.
 StartScreen_Script& openStartScreen(ShellScene& s) {
-    StartScreen_Script::open();
+    talune::openStartScreen();
     s.frames();
     return startScreen();
 }

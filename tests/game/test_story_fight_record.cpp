@@ -28,7 +28,7 @@ const std::string kRecord =
     "\"killedImageAction\":\"hit2\",\"aStepAfterWin\":\"241\",\"aStepAfterLoss\":\"0\",\"fight_\":\"story\"}";
 
 TEST(StoryFightRecord, ReadsTheTwelveValuesWithTheirPrefixes) {
-    const StoryFightRecord fight = parseStoryFightRecord(kRecord, lenientReaders());
+    const FightSettings fight = parseStoryFightRecord(kRecord, lenientReaders());
     EXPECT_EQ(fight.aEnemyImage, "drawable/ghost3");
     EXPECT_EQ(fight.aGunButtonImage, "drawable/gun1");
     EXPECT_EQ(fight.aEnemySoundFile, "raw/ghost_sound");
@@ -48,7 +48,7 @@ TEST(StoryFightRecord, QuotesAreOptionalAndOnlyTheTextUpToASecondColonCounts) {
         "{aEnemyImage:ghost1:ignored,aGunButtonImage:g,aEnemySoundFile:s,aGunButtonSound:b,"
         "set_aGunReloadTime:2,set_maxHitTime:3,set_aEnemyAttackMinTime:4,set_aEnemyAttackMaxTime:5,"
         "set_aEnemyYGap:6,killedImageAction:k,aStepAfterWin:fight_7,aStepAfterLoss:8}";
-    const StoryFightRecord fight = parseStoryFightRecord(record, lenientReaders());
+    const FightSettings fight = parseStoryFightRecord(record, lenientReaders());
     EXPECT_EQ(fight.aEnemyImage, "drawable/ghost1");
     EXPECT_EQ(fight.aStepAfterWin, 7);
     EXPECT_EQ(fight.aStepAfterLoss, 8);

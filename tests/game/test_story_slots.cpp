@@ -25,8 +25,10 @@ SlotView openSlotView(StoryWorld& world) {
     SlotView opened;
     opened.start = &startNode.addComponent<StartScreen_Script>();
     world.runFrames(1);
-    engine::Node& viewNode = engine::Node::create("SelectSlotView_StartScreen", &startNode);
-    opened.view = &viewNode.addComponent<SelectSlot_Script>();
+    // As "Story Mode" opens it: the start screen is told what the view chose.
+    opened.start->buttonName = "button1";
+    opened.start->changeScreen();
+    opened.view = startNode.childNamed("SelectSlotView_StartScreen")->getComponent<SelectSlot_Script>();
     world.runFrames(1);
     return opened;
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/ui/Text.h"
+#include "game/mainScripts/ScreenRoutes.h"
 #include "game/mainScripts/StartScreen_Script.h"
 #include "game/wallsScripts/WallEntrance.h"
 #include "game/wallsScripts/WallPlayScreen_Script.h"
@@ -147,7 +148,7 @@ class WallKnocks : public ::testing::TestWithParam<KnockCase> {};
 
 TEST_P(WallKnocks, FiveQuickKnocksOnTheStartScreenOpenTheWall) {
     FightWorld world;
-    talune::StartScreen_Script::open();
+    talune::openStartScreen();
     world.runFrames(2);
     knock(world, GetParam().knocks, GetParam().framesBetween);
     world.runFrames(1);
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Knocks, WallKnocks,
 
 TEST(WallKnocks, PressesOnTheStartScreensButtonsAreNoKnocks) {
     FightWorld world;
-    talune::StartScreen_Script::open();
+    talune::openStartScreen();
     world.runFrames(2);
     for (int i = 0; i < 5; ++i) world.tap(*Main::StartScreen_Object->childNamed("button3"));
     world.runFrames(1);
