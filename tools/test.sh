@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
-cmake --preset release
+# CI treats every compiler warning as an error.
+cmake --preset release ${CI:+-DTALUNE_WERROR=ON}
 cmake --build --preset release
 ctest --preset release

@@ -10,6 +10,8 @@ std::uint64_t nextCreationIndex = 0;
 
 UILayer::UILayer() : creationIndex_(nextCreationIndex++) {}
 
+void UILayer::restartCreationOrder() { nextCreationIndex = 0; }
+
 Vec2 UILayer::size() {
     if (!fixed_) {
         const Input& in = input();
@@ -21,6 +23,10 @@ Vec2 UILayer::size() {
 void UILayer::setSize(Vec2 newSize) {
     fixed_ = true;
     node().size = newSize;
+}
+
+void UILayer::squareIfLandscape() {
+    if (width() / height() > 1) setSize({height(), height()});
 }
 
 void UILayer::followScreen(Vec2 screenSize) {

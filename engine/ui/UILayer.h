@@ -26,12 +26,17 @@ public:
     // Fixes the size for good; the layer no longer follows the screen.
     void setSize(Vec2 size);
     bool sizeFixed() const { return fixed_; }
+    // A layer wider than tall is fixed to a square of its height, so a layout made for a
+    // portrait screen shows whole, centred, on a landscape one.
+    void squareIfLandscape();
 
     // Called with the screen size once per frame by the event system and the renderer.
     void followScreen(Vec2 screenSize);
 
     // Layers with the same sort order draw in the order they were created.
     std::uint64_t creationIndex() const { return creationIndex_; }
+    // Counts creations from the start again, as at program start; only while no layer lives.
+    static void restartCreationOrder();
 
 private:
     bool fixed_ = false;

@@ -38,8 +38,7 @@ void FightPlayScreen_Script::FirstStart() {
     engine::Node& self = node();
     theMain = self.getComponent<engine::ui::UILayer>();
     if (!theMain) theMain = &self.addComponent<engine::ui::UILayer>();
-    // A landscape window shows the portrait layout in a centred square.
-    if (theMain->width() / theMain->height() > 1) theMain->setSize({theMain->height(), theMain->height()});
+    theMain->squareIfLandscape();
     canvasWidth = theMain->width();
     canvasHeight = theMain->height();
 

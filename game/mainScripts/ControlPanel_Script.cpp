@@ -22,6 +22,13 @@ const engine::Color kBlack{0, 0, 0, 1};
 
 } // namespace
 
+ControlPanel_Script& ControlPanel_Script::attachTo(engine::Node& owner) {
+    auto& panel = engine::Node::create("aControlPanel", &owner).addComponent<ControlPanel_Script>();
+    panel.thisGameObject = &owner;
+    panel.goToView = owner.name;
+    return panel;
+}
+
 void ControlPanel_Script::takeOwnerLayer() {
     theMain = thisGameObject->getComponent<engine::ui::UILayer>();
     canvasWidth = theMain->width();

@@ -18,11 +18,14 @@ namespace talune {
 // commands of these buttons and of the language buttons, whether they come straight from a
 // button or through the click mailbox Main::ButtonClicked.
 //
-// An owner screen creates a child node "aControlPanel", attaches this behaviour, sets
-// thisGameObject to its own node and goToView to its own node name, then calls one or both
-// of the creation operations.
+// An owner screen attaches the panel to its node with attachTo, then calls one or both of
+// the creation operations.
 class ControlPanel_Script : public engine::Behaviour {
 public:
+    // The panel of an owner screen: a child node "aControlPanel" serving the owner, with the
+    // owner's node name as the view its home button leaves.
+    static ControlPanel_Script& attachTo(engine::Node& owner);
+
     engine::Node* thisGameObject = nullptr;
     std::string goToView;
     engine::ui::UILayer* theMain = nullptr;

@@ -35,8 +35,7 @@ void openStartScreen(double clickDelaySeconds) {
 void StartScreen_Script::start() {
     engine::Node& self = node();
     layer_ = &self.addComponent<engine::ui::UILayer>();
-    // A landscape window shows the portrait layout in a centred square.
-    if (layer_->width() / layer_->height() > 1) layer_->setSize({layer_->height(), layer_->height()});
+    layer_->squareIfLandscape();
     canvasWidth = layer_->width();
     canvasHeight = layer_->height();
     const float w = canvasWidth, h = canvasHeight;
@@ -52,9 +51,7 @@ void StartScreen_Script::start() {
     createModeButton("button3", -2.3f * h / 8, "Action Mode", byteColor(186, 58, 58));
     createModeButton("button4", -3.45f * h / 8, "About Us", byteColor(58, 61, 252));
 
-    auto& panel = engine::Node::create("aControlPanel", &self).addComponent<ControlPanel_Script>();
-    panel.thisGameObject = &self;
-    panel.goToView = self.name;
+    auto& panel = ControlPanel_Script::attachTo(self);
     panel.CreateControlPanel_SettingButtons();
     self.addComponent<WallEntrance>();
 

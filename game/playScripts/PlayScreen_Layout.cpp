@@ -49,8 +49,7 @@ void PlayScreen_Script::firstStart() {
 
     _reviewManager = reviewPrompt();
 
-    // A landscape window shows the portrait layout in a centred square.
-    if (layer_->width() / layer_->height() > 1) layer_->setSize({layer_->height(), layer_->height()});
+    layer_->squareIfLandscape();
     canvasWidth = layer_->width();
     canvasHeight = layer_->height();
 
@@ -165,9 +164,7 @@ void PlayScreen_Script::onEntryEditEnded() {
 
 void PlayScreen_Script::addControlPanel() {
     engine::Node& self = node();
-    auto& panel = engine::Node::create("aControlPanel", &self).addComponent<ControlPanel_Script>();
-    panel.thisGameObject = &self;
-    panel.goToView = self.name;
+    auto& panel = ControlPanel_Script::attachTo(self);
     panel.CreateControlPanel_HomeButtons();
     panel.CreateControlPanel_SettingButtons();
 }

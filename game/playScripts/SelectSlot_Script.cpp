@@ -55,7 +55,7 @@ void SelectSlot_Script::start() {
 }
 
 void SelectSlot_Script::CreateControlPanel_SettingButtons() {
-    if (theMain->width() / theMain->height() > 1) theMain->setSize({theMain->height(), theMain->height()});
+    theMain->squareIfLandscape();
     const float w = theMain->width(), h = theMain->height();
 
     selfView = &imageNode("SelectSlotView", theMain->node(), {2 * w, h}, {0, 0}, "");

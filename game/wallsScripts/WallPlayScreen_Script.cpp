@@ -35,8 +35,7 @@ void WallPlayScreen_Script::build() {
         engine::logError("the wall needs a node \"WallPlayScreen\" with a UI layer; nothing is built");
         return;
     }
-    // A landscape window shows the portrait layout in a centred square.
-    if (theMain->width() / theMain->height() > 1) theMain->setSize({theMain->height(), theMain->height()});
+    theMain->squareIfLandscape();
     canvasHeight = theMain->height();
     canvasWidth = theMain->width();
     engine::Node& layerNode = theMain->node();
@@ -71,9 +70,7 @@ void WallPlayScreen_Script::createTitle() {
 
 void WallPlayScreen_Script::addControlPanel() {
     engine::Node& self = node();
-    auto& panel = engine::Node::create("aControlPanel", &self).addComponent<ControlPanel_Script>();
-    panel.thisGameObject = &self;
-    panel.goToView = self.name;
+    auto& panel = ControlPanel_Script::attachTo(self);
     panel.CreateControlPanel_HomeButtons();
     // The home button only removes the wall; the start screen, the wall's only way in, is
     // where the player goes back to.

@@ -5,7 +5,7 @@
 - the C libraries are included only by the modules that call them;
 - the game includes no C library and only the engine modules it links;
 - no screen of the game includes another screen's header: screens open each other
-  through the routes header.
+  through the routes header (the controller and the shared-state reset may know them all).
 
 Prints every offending include and exits 1 when there is one.
 """
@@ -84,8 +84,8 @@ def check(root=ROOT):
             elif parts[0] == "game" and layer == "engine":
                 faults.append(f"{where}: the engine knows nothing of the game")
             elif parts[0] == "game" and layer == "game":
-                included = screen_of(Path(name))
-                if included and name.endswith(".h") and included != screen_of(path):
+                included, own = screen_of(Path(name)), screen_of(path)
+                if included and own and name.endswith(".h") and included != own:
                     faults.append(f"{where}: screens open each other through the routes header")
     return faults
 
