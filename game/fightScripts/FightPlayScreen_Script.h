@@ -2,15 +2,11 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Forward.h"
 #include "game/fightScripts/FightSettings.h"
 
 namespace engine {
 class AudioSource;
-class Node;
-namespace ui {
-class Image;
-class UILayer;
-} // namespace ui
 } // namespace engine
 
 namespace talune {

@@ -2,14 +2,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-class Node;
-namespace ui {
-class Image;
-class UILayer;
-} // namespace ui
-} // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace talune {
 

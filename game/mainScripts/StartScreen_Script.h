@@ -3,14 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-
-namespace engine {
-class Node;
-namespace ui {
-class Image;
-class UILayer;
-} // namespace ui
-} // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace talune {
 

@@ -6,17 +6,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/services/ReviewPrompt.h"
+#include "engine/ui/Forward.h"
 #include "game/mainScripts/ContentTable.h"
 
 namespace engine {
 class AudioSource;
-class Node;
-namespace ui {
-class Image;
-class InputField;
-class Text;
-class UILayer;
-} // namespace ui
 } // namespace engine
 
 namespace talune {

@@ -4,13 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-
-namespace engine {
-class Node;
-namespace ui {
-class UILayer;
-}
-} // namespace engine
+#include "engine/ui/Forward.h"
 
 namespace talune {
 

@@ -2,13 +2,10 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/ui/Forward.h"
 
 namespace engine {
 class AudioSource;
-class Node;
-namespace ui {
-class UILayer;
-}
 } // namespace engine
 
 namespace talune {
