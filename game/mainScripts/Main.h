@@ -22,7 +22,8 @@
 // channels, the language and font, the click mailbox, and the shared operations.
 //
 // Its static fields are the game's shared state, one copy for the program; a scene reload
-// brings a new controller that starts again over the same static state.
+// brings a new controller that starts again over the same static state. They are defined,
+// with their values at program start, in SharedState.cpp.
 class Main : public engine::Behaviour {
 public:
     // Content tables, replaced as a whole on every language load.

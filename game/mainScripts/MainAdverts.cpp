@@ -9,10 +9,6 @@
 using engine::platform;
 using engine::services;
 
-bool Main::isBussy_LoadLoadInterstitialAd = false;
-int Main::isBussy_LoadLoadInterstitialAd_limit = 0;
-std::shared_ptr<engine::AdvertHandle> Main::_interstitialAd;
-
 namespace {
 // A load that never completes must not block adverts for good: the fourth request made
 // while it is in flight goes ahead.

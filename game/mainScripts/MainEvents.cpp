@@ -12,9 +12,6 @@ using engine::platform;
 using engine::services;
 using namespace talune;
 
-bool Main::AnalyticsEventSetBussy = true;
-std::string Main::adsModeName;
-
 void Main::AnalyticsEventSet(std::string_view aValue) {
     if (aValue.find("error_catch") != std::string_view::npos) engine::logDebug(aValue);
     if (AnalyticsEventSetBussy) return;
