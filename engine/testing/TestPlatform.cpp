@@ -2,17 +2,8 @@
 
 #include "engine/render/Assets.h"
 
-#include <cstdlib>
-#include <system_error>
-
 namespace engine {
 namespace {
-
-std::filesystem::path makeScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "engine-platform-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch folder for the test platform");
-    return pattern;
-}
 
 // Puts a new fake into its slot and keeps a typed pointer to it.
 template <class Fake, class Slot>
@@ -26,8 +17,7 @@ Fake* install(Slot& slot, Fake*& keep) {
 } // namespace
 
 ScopedTestPlatform::ScopedTestPlatform(BuildConfig buildConfig, std::filesystem::path resourcesRoot)
-    : dataDir_{makeScratchFolder()},
-      platformScope_(buildPlatform(std::move(buildConfig), resourcesRoot)),
+    : platformScope_(buildPlatform(std::move(buildConfig), resourcesRoot)),
       servicesScope_(buildServices()) {
     render::useAssetResources(&*platform().resources);
 }
@@ -38,7 +28,7 @@ std::unique_ptr<Platform> ScopedTestPlatform::buildPlatform(BuildConfig buildCon
                                                             const std::filesystem::path& resourcesRoot) {
     auto p = std::make_unique<Platform>();
     p->buildConfig = std::make_unique<BuildConfig>(std::move(buildConfig));
-    p->settings = std::make_unique<SettingsStore>(dataDir_.path / settingsFileName);
+    p->settings = std::make_unique<SettingsStore>(dataDir_.path() / settingsFileName);
     p->resources = std::make_unique<Resources>(resourcesRoot);
     p->http = std::make_unique<HttpClient>();
     install(p->device, device_);
@@ -55,11 +45,6 @@ std::unique_ptr<Services> ScopedTestPlatform::buildServices() {
     install(p->adverts, adverts_);
     install(p->reviewPrompt, reviewPrompt_);
     return p;
-}
-
-ScopedTestPlatform::ScratchFolder::~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/services/Services.h"
 #include "engine/testing/Fakes.h"
+#include "engine/testing/ScratchFolder.h"
 
 namespace engine {
 
@@ -20,7 +21,7 @@ public:
     ScopedTestPlatform(const ScopedTestPlatform&) = delete;
     ScopedTestPlatform& operator=(const ScopedTestPlatform&) = delete;
 
-    const std::filesystem::path& dataDir() const { return dataDir_.path; }
+    const std::filesystem::path& dataDir() const { return dataDir_.path(); }
 
     FakeDevice& device() const { return *device_; }
     FakeAnalytics& analytics() const { return *analytics_; }
@@ -34,11 +35,6 @@ public:
 private:
     std::unique_ptr<Platform> buildPlatform(BuildConfig buildConfig, const std::filesystem::path& resourcesRoot);
     std::unique_ptr<Services> buildServices();
-
-    struct ScratchFolder {
-        std::filesystem::path path;
-        ~ScratchFolder();
-    };
 
     ScratchFolder dataDir_; // first: removed only after the platform is gone
     FakeDevice* device_ = nullptr;

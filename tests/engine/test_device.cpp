@@ -8,10 +8,9 @@
 #include "platform_test_support.h"
 
 using namespace engine;
-using engine::testing::TempDir;
 
 TEST(Device, TimeZoneFromTzThenTheLocaltimeLinkThenTheTimezoneFile) {
-    TempDir dir;
+    ScratchFolder dir;
     std::filesystem::create_symlink("/usr/share/zoneinfo/Asia/Kolkata", dir / "absolute-link");
     std::filesystem::create_symlink("../usr/share/zoneinfo/America/Argentina/Buenos_Aires", dir / "relative-link");
     std::filesystem::create_symlink("/etc/some-other-file", dir / "foreign-link");

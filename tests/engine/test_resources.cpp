@@ -6,7 +6,6 @@
 
 using namespace engine;
 using engine::testing::ErrorLog;
-using engine::testing::TempDir;
 
 namespace {
 const std::filesystem::path fixtures = std::filesystem::path(TALUNE_TEST_FIXTURES) / "engine" / "resources";
@@ -36,7 +35,7 @@ TEST(ResourcePath, RefusesPathsThatCouldLeaveTheRoot) {
 }
 
 TEST(Resources, ResolveTriesTheExtensionsOfTheKindInOrder) {
-    TempDir root;
+    ScratchFolder root;
     for (const char* file : {"raw/both.wav", "raw/both.ogg", "raw/only.mp3", "drawable/pic.jpg", "drawable/two.jpg",
                              "drawable/two.png", "fonts/Noto Thai.otf", "text/story.txt", "shapes/grey.material.json"}) {
         root.write(file, "x");
@@ -64,7 +63,7 @@ TEST(Resources, ResolveTriesTheExtensionsOfTheKindInOrder) {
 }
 
 TEST(Resources, RefusedPathsReadAsAbsentWithAnErrorEvenWhenTheFileExists) {
-    TempDir dir;
+    ScratchFolder dir;
     dir.write("secret.txt", "do not read");
     dir.write("root/text/inside.txt", "fine");
     std::filesystem::create_symlink(dir / "secret.txt", dir / "root/text/link.txt");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/text/Json.h"
@@ -12,7 +13,6 @@
 using namespace engine;
 using engine::testing::drainUntil;
 using engine::testing::LoopbackServer;
-using engine::testing::TempDir;
 
 namespace {
 
@@ -50,7 +50,7 @@ public:
 } // namespace
 
 TEST(Analytics, TheDesktopAppendsOneJsonLinePerEvent) {
-    TempDir dir;
+    ScratchFolder dir;
     const auto file = dir / "analytics.jsonl";
     FileAnalytics(file).sendEvent("Talune_installed");
     FileAnalytics analytics(file);
@@ -73,7 +73,7 @@ TEST(Analytics, TheDesktopAppendsOneJsonLinePerEvent) {
 }
 
 TEST(Analytics, EventsFromSeveralThreadsStayWholeLines) {
-    TempDir dir;
+    ScratchFolder dir;
     FileAnalytics analytics(dir / "analytics.jsonl");
     std::vector<std::thread> senders;
     for (int t = 0; t < 4; ++t) {
@@ -88,7 +88,7 @@ TEST(Analytics, EventsFromSeveralThreadsStayWholeLines) {
 }
 
 TEST(RemoteConfig, FromAFileWithFetchActivateAndTheCache) {
-    TempDir dir;
+    ScratchFolder dir;
     const auto file = dir.write("remote.json", R"({"update_screen": "#a3.0.0#", "level": 3, "ratio": 0.5, "on": true})");
     HttpClient http;
     DesktopRemoteConfig config(file.string(), http);
@@ -117,7 +117,7 @@ TEST(RemoteConfig, FromAFileWithFetchActivateAndTheCache) {
 }
 
 TEST(RemoteConfig, FailedFetchesKeepTheValuesHeld) {
-    TempDir dir;
+    ScratchFolder dir;
     const auto file = dir.write("remote.json", R"({"key": "kept"})");
     HttpClient http;
     DesktopRemoteConfig config(file.string(), http);
@@ -204,7 +204,7 @@ TEST(PushMessages, TheFakeDeliversToTheRegisteredHandlers) {
 
 TEST(CrashReportsDeathTest, AFatalSignalLeavesAReportWithABacktrace) {
     GTEST_FLAG_SET(death_test_style, "fast");
-    TempDir dir;
+    ScratchFolder dir;
     EXPECT_EXIT(
         {
             DesktopCrashReports reports(dir.path());
@@ -222,7 +222,7 @@ TEST(CrashReportsDeathTest, UncaughtExceptionsAreNamedOnlyWhenReportedAsFatal) {
     GTEST_FLAG_SET(death_test_style, "fast");
     for (const bool fatal : {true, false}) {
         SCOPED_TRACE(fatal);
-        TempDir dir;
+        ScratchFolder dir;
         EXPECT_EXIT(
             {
                 DesktopCrashReports reports(dir.path());
@@ -239,7 +239,7 @@ TEST(CrashReportsDeathTest, UncaughtExceptionsAreNamedOnlyWhenReportedAsFatal) {
 }
 
 TEST(DependencyCheck, TheDesktopAnswersOnItsOwnThread) {
-    TempDir dir;
+    ScratchFolder dir;
     std::mutex mutex;
     std::vector<std::pair<std::string, std::thread::id>> answers;
     {
@@ -352,7 +352,7 @@ TEST(Platform, TheTestPlatformGivesFakesAndARealStoreInAScratchFolder) {
 }
 
 TEST(Platform, TheDesktopPlatformKeepsItsFilesInTheDataFolder) {
-    TempDir dir;
+    ScratchFolder dir;
     DesktopPlatformOptions options;
     options.dataDir = dir / "data";
     options.buildConfig = BuildConfig::parse("platform = pc", "test");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
 #include <thread>
 
 #include "engine/platform/SettingsStore.h"
@@ -8,7 +9,6 @@
 
 using namespace engine;
 using engine::testing::ErrorLog;
-using engine::testing::TempDir;
 
 namespace {
 
@@ -17,7 +17,7 @@ std::string fileBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::vector<std::filesystem::path> movedAside(const TempDir& dir) {
+std::vector<std::filesystem::path> movedAside(const ScratchFolder& dir) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
         if (entry.path().filename().string().find(".corrupt-") != std::string::npos) found.push_back(entry.path());
@@ -36,7 +36,7 @@ void execOther(const std::filesystem::path& file, const char* sql) {
 } // namespace
 
 TEST(SettingsStore, SavedValuesOfEveryTypeSurviveReopening) {
-    TempDir dir;
+    ScratchFolder dir;
     const auto file = dir / "settings.sqlite";
     {
         SettingsStore store(file);
@@ -59,7 +59,7 @@ TEST(SettingsStore, SavedValuesOfEveryTypeSurviveReopening) {
 }
 
 TEST(SettingsStore, WritesStayInMemoryUntilSaved) {
-    TempDir dir;
+    ScratchFolder dir;
     const auto file = dir / "settings.sqlite";
     {
         SettingsStore store(file);
@@ -84,7 +84,7 @@ TEST(SettingsStore, WritesStayInMemoryUntilSaved) {
 }
 
 TEST(SettingsStore, MissingKeysAndOtherTypesReadAsDefaults) {
-    TempDir dir;
+    ScratchFolder dir;
     SettingsStore store(dir / "settings.sqlite");
     store.setInt("i", 7);
     store.setFloat("f", 2.5f);
@@ -107,7 +107,7 @@ TEST(SettingsStore, MissingKeysAndOtherTypesReadAsDefaults) {
 }
 
 TEST(SettingsStore, EntriesListEveryKeyWithItsTypeSortedByKey) {
-    TempDir dir;
+    ScratchFolder dir;
     SettingsStore store(dir / "settings.sqlite");
     store.setString("b", "x\ty");
     store.setFloat("a", 0.1f);
@@ -151,7 +151,7 @@ TEST(SettingsStore, ValuesTypedAsTextParseStrictly) {
 }
 
 TEST(SettingsStore, SaveKeepsKeysAnotherProcessWroteMeanwhile) {
-    TempDir dir;
+    ScratchFolder dir;
     const auto file = dir / "settings.sqlite";
     SettingsStore store(file);
     store.setInt("mine", 1);
@@ -165,7 +165,7 @@ TEST(SettingsStore, SaveKeepsKeysAnotherProcessWroteMeanwhile) {
 }
 
 TEST(SettingsStore, AFailedSaveWritesNothingAndKeepsTheChangesForTheNextSave) {
-    TempDir dir;
+    ScratchFolder dir;
     const auto file = dir / "settings.sqlite";
     SettingsStore store(file);
     store.setInt("first", 1);
@@ -216,7 +216,7 @@ TEST(SettingsStore, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
+        ScratchFolder dir;
         const auto file = dir / "settings.sqlite";
         c.spoil(file);
         const bool wasFile = std::filesystem::is_regular_file(file);
@@ -241,7 +241,7 @@ TEST(SettingsStore, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
 }
 
 TEST(SettingsStore, RowsOfAnUnknownTypeAreSkippedButKeptInTheFile) {
-    TempDir dir;
+    ScratchFolder dir;
     const auto file = dir / "settings.sqlite";
     SettingsStore(file).save();
     execOther(file, "INSERT INTO settings VALUES ('odd', 'blob', x'00'), ('big', 'int', 4294967296),"

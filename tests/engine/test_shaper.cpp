@@ -7,14 +7,13 @@
 #include "platform_test_support.h"
 
 using namespace engine;
-using engine::testing::TempDir;
 
 namespace {
 
 // The display form Debian's fribidi command gives: right-to-left base, marks kept after their
 // letter, no padding or line breaking. It leaves U+FEFF in ligatures, which the shaper removes.
 std::string fribidiCommand(const std::string& logical) {
-    TempDir dir;
+    ScratchFolder dir;
     const auto input = dir.write("line.txt", logical + "\n");
     const std::string command = "fribidi --nopad --nobreak --rtl --reordernsm '" + input.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");

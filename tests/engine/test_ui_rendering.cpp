@@ -14,6 +14,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Assets.h"
+#include "engine/testing/ScratchFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -41,8 +42,6 @@ struct Rgba {
 class RenderFixture : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("ui-render-" + std::to_string(::getpid()) + "-" +
-                                             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root_ / "fonts");
         fs::create_directories(root_ / "pics");
         fs::copy_file(kDejaVu, root_ / "fonts/DejaVuSans.ttf");
@@ -51,7 +50,7 @@ protected:
         writeFramePicture(root_ / "pics/frame.png");
         std::ofstream(root_ / "pics/frame.json") << R"({"border": [10, 10, 10, 10]})";
         std::ofstream(root_ / "pics/grey.material.json") << R"({"effect": "grayscale"})";
-        resources_ = std::make_unique<engine::Resources>(root_);
+        resources_ = std::make_unique<engine::Resources>(root_.path());
         engine::render::useAssetResources(resources_.get());
 
         target_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
@@ -64,7 +63,6 @@ protected:
         SDL_FreeSurface(target_);
         engine::render::useAssetResources(nullptr);
         resources_.reset();
-        fs::remove_all(root_);
     }
 
     static void writeFramePicture(const fs::path& file) {
@@ -94,7 +92,7 @@ protected:
         return node;
     }
 
-    fs::path root_;
+    engine::ScratchFolder root_;
     std::unique_ptr<engine::Resources> resources_;
     SDL_Surface* target_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
@@ -237,7 +235,6 @@ TEST_F(RenderFixture, CharactersTheFontLacksComeFromTheFallbacks) {
     EXPECT_NEAR(line->w, engine::render::runsWidth(runs), 2);
     EXPECT_GE(raise, 0);
     SDL_FreeSurface(line);
-    engine::render::FontCache::shared().setFallbacks({});
 }
 
 TEST_F(RenderFixture, TextLinesAreCachedWithinTheirBound) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/testing/ScratchFolder.h"
 #include "engine/testing/TestPlatform.h"
 
 namespace talune::testing {
@@ -39,24 +39,6 @@ struct BuildSettings {
                "ad_unit_cardMode_android = unit-card-a\nad_unit_cardMode_ios = unit-card-i\n"
                "ad_unit_actionMode_android = unit-action-a\nad_unit_actionMode_ios =\n";
     }
-};
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "talune-game-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
 };
 
 // The engine's test platform on the game's fixture resources, with its device at version
@@ -83,7 +65,7 @@ public:
     const std::filesystem::path& dataDir() const { return dir_.path(); }
 
 private:
-    ScratchDir dir_;  // first: removed only after the platform is gone
+    engine::ScratchFolder dir_;  // first: removed only after the platform is gone
     std::unique_ptr<engine::ScopedTestPlatform> current_;
     engine::SettingsStore* settings_ = nullptr;
 };

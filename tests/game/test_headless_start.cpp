@@ -8,7 +8,7 @@
 
 #include "game_test_support.h"
 
-using talune::testing::ScratchDir;
+using engine::ScratchFolder;
 
 namespace {
 
@@ -29,18 +29,18 @@ std::string output(const std::string& command) {
     return text;
 }
 
-std::string storedLanguage(const ScratchDir& data) {
+std::string storedLanguage(const ScratchFolder& data) {
     return output(std::string(TALUNE_BINARY) + " settings get gamelanguage --data-dir " + data.path().string());
 }
 
 TEST(HeadlessStart, AFreshStartInBerlinStoresGerman) {
-    ScratchDir data;
+    ScratchFolder data;
     ASSERT_EQ(std::system(("TZ=Europe/Berlin " + talune("--headless --frames 5 --data-dir " + data.path().string())).c_str()), 0);
     EXPECT_EQ(storedLanguage(data), "german\n");
 }
 
 TEST(HeadlessStart, AStoredChoiceIsKept) {
-    ScratchDir data;
+    ScratchFolder data;
     const std::string dir = data.path().string();
     ASSERT_EQ(std::system((std::string(TALUNE_BINARY) + " settings set gamelanguage string thai --data-dir " + dir).c_str()), 0);
     ASSERT_EQ(std::system(("TZ=Europe/Berlin " + talune("--headless --frames 5 --data-dir " + dir)).c_str()), 0);
@@ -48,7 +48,7 @@ TEST(HeadlessStart, AStoredChoiceIsKept) {
 }
 
 TEST(HeadlessStart, TheStartEventsReachTheAnalyticsFileAfterTheServiceSetUp) {
-    ScratchDir data;
+    ScratchFolder data;
     const std::string dir = data.path().string();
     ASSERT_EQ(std::system(("TZ=Europe/Berlin " + talune("--headless --frames 5 --data-dir " + dir)).c_str()), 0);
     std::ifstream early(data.path() / "analytics.jsonl");
