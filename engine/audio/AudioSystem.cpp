@@ -42,6 +42,11 @@ void AudioSystem::close() {
     open_ = false;
 }
 
+void AudioSystem::reset() {
+    close();
+    *this = AudioSystem{};
+}
+
 std::shared_ptr<AudioClip> AudioSystem::clip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     Mix_Chunk* chunk = nullptr;

@@ -35,6 +35,8 @@ public:
     bool open(const Resources& resources, bool silent);
     void close();
     bool isOpen() const { return open_; }
+    // Closed, with no clip cached and no channel owned, as at program start.
+    void reset();
 
     // The clip of a resource path; a clip that cannot be loaded is cached as not loaded.
     std::shared_ptr<AudioClip> clip(const std::string& path);

@@ -2,20 +2,25 @@
 
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace engine {
 namespace {
 std::mutex logMutex;
-LogListener listener;
-bool quiet = false;
+// What the application or a test set; resetLog() puts back fresh ones.
+struct LogSettings {
+    LogListener listener;
+    bool quiet = false;
+};
+LogSettings logSettings;
 
 void write(LogLevel level, std::string_view line) {
     std::lock_guard lock(logMutex);
-    if (level == LogLevel::Error || !quiet) {
+    if (level == LogLevel::Error || !logSettings.quiet) {
         std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "",
                      static_cast<int>(line.size()), line.data());
     }
-    if (listener) listener(level, line);
+    if (logSettings.listener) logSettings.listener(level, line);
 }
 } // namespace
 
@@ -24,12 +29,18 @@ void logError(std::string_view line) { write(LogLevel::Error, line); }
 
 void setLogListener(LogListener l) {
     std::lock_guard lock(logMutex);
-    listener = std::move(l);
+    logSettings.listener = std::move(l);
 }
 
 void setLogQuiet(bool q) {
     std::lock_guard lock(logMutex);
-    quiet = q;
+    logSettings.quiet = q;
+}
+
+void resetLog() {
+    LogSettings fresh;
+    std::lock_guard lock(logMutex);
+    std::swap(logSettings, fresh);
 }
 
 } // namespace engine

@@ -16,5 +16,7 @@ using LogListener = std::function<void(LogLevel, std::string_view)>;
 void setLogListener(LogListener listener);
 // Quiet mode keeps debug lines off standard error (errors are always printed).
 void setLogQuiet(bool quiet);
+// No listener and not quiet, as at program start.
+void resetLog();
 
 } // namespace engine

@@ -39,6 +39,17 @@ bool MainThreadQueue::waitForOutsideWork(std::chrono::milliseconds timeout) {
     return settled_.wait_for(lock, timeout, [this] { return outsideWork_ <= 0; });
 }
 
+void MainThreadQueue::reset() {
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(pending_);
+        outsideWork_ = 0;
+    }
+    settled_.notify_all();
+    // The dropped work is destroyed outside the lock, as drain() runs it outside.
+}
+
 MainThreadQueue& mainThread() {
     static MainThreadQueue queue;
     return queue;

@@ -27,6 +27,10 @@ public:
     // True once no outside work is under way; false when the timeout passed first.
     bool waitForOutsideWork(std::chrono::milliseconds timeout);
 
+    // Back to an empty queue with no outside work under way, as at program start. Only
+    // once the services that post here are gone: work of theirs would end uncounted.
+    void reset();
+
 private:
     mutable std::mutex mutex_;
     std::condition_variable settled_;

@@ -37,6 +37,8 @@ Scene& Scene::current() {
     return *currentScene;
 }
 
+bool Scene::exists() { return currentScene != nullptr; }
+
 Node& Scene::createNode(const std::string& name, Node* parent) {
     auto node = std::make_shared<Node>();
     node->name = name;

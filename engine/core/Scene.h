@@ -31,6 +31,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     static Scene& current();
+    // Whether any scene is alive: the innermost one is the current one.
+    static bool exists();
 
     Node& createNode(const std::string& name, Node* parent = nullptr);
     const std::vector<std::shared_ptr<Node>>& roots() const { return roots_; }

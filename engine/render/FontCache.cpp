@@ -52,9 +52,20 @@ FontCache::FontCache() {
         throw std::runtime_error(std::string("SDL2_ttf cannot start: ") + TTF_GetError());
 }
 
-FontCache::~FontCache() {
+FontCache::~FontCache() { closeFonts(); }
+
+void FontCache::closeFonts() {
     for (auto& entry : fonts_)
         if (entry.second) TTF_CloseFont(entry.second);
+    fonts_.clear();
+}
+
+void FontCache::reset() {
+    closeFonts();
+    missing_.clear();
+    fallbacks_.clear();
+    fallbacksSet_ = false;
+    fallbacksRoot_.clear();
 }
 
 std::string shapingScriptOf(std::string_view utf8) {

@@ -32,8 +32,13 @@ public:
     void setFallbacks(std::vector<std::string> fontPaths);
     const std::vector<std::string>& fallbacks();
 
+    // Closes every font and forgets the missing ones and the fallbacks, as at program start:
+    // the same paths may name other files in other resources. Only while nothing draws.
+    void reset();
+
 private:
     FontCache();
+    void closeFonts();
     using Key = std::tuple<std::string, int, ui::TextStyle, std::string>;
     TTF_Font* open(const ui::FontKey& key, const std::string& script);
 

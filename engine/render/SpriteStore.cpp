@@ -36,11 +36,15 @@ SpriteStore& SpriteStore::shared() {
     return store;
 }
 
-SpriteStore::~SpriteStore() {
+SpriteStore::~SpriteStore() { reset(); }
+
+void SpriteStore::reset() {
     for (auto& entry : pictures_)
         if (entry.second) SDL_FreeSurface(entry.second->surface);
     for (auto& entry : variants_)
         if (entry.second) SDL_FreeSurface(entry.second->surface);
+    pictures_.clear();
+    variants_.clear();
 }
 
 std::unique_ptr<SpritePicture> SpriteStore::load(const std::string& path) {

@@ -33,6 +33,10 @@ public:
     // cannot be read.
     const SpritePicture* picture(const std::string& path, const std::string& materialPath);
 
+    // Frees every picture, as at program start: the same paths may name other files in other
+    // resources. Only while nothing draws (renderers keep textures by picture).
+    void reset();
+
 private:
     SpriteStore() = default;
     std::unique_ptr<SpritePicture> load(const std::string& path);

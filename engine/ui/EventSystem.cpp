@@ -160,4 +160,9 @@ void setKeyboardFocus(InputField* field) {
     if (previous && previous != field) previous->endEdit();
 }
 
+void resetEventSystem() {
+    focusedField = {};
+    PointerDispatch::instance() = PointerDispatch{};
+}
+
 } // namespace engine::ui

@@ -30,4 +30,8 @@ Node* hitTest(const Scene& scene, Vec2 screenPoint);
 InputField* keyboardFocus();
 void setKeyboardFocus(InputField* field);
 
+// No field has the keyboard and no press is under way, as at program start. Nothing is
+// told: the fields and buttons of the scenes the state came from are gone.
+void resetEventSystem();
+
 } // namespace engine::ui

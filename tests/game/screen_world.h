@@ -2,8 +2,8 @@
 // A scene for the tests of one screen: the engine's test platform (fakes for the outside
 // services, a scratch settings store) on a fixture folder, Main's shared state loaded for a
 // language with the outside services ready from the first frame on, and a pointer that taps
-// nodes as a player's finger does. Each test case runs in its own process, so Main's static
-// state starts fresh every time.
+// nodes as a player's finger does. Main's static state and the engine's start fresh in every
+// test case: reset_before_each_test.cpp puts them back before each one.
 #include <filesystem>
 #include <string>
 

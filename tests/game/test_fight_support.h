@@ -1,8 +1,8 @@
 #pragma once
 // A small world for the fight and the wall: a scene, the engine's test platform on the
 // fixture story of tests/fixtures/game/fight (step 50 opens a fight that leads to step 51),
-// and a fight screen opened as its openers open it. Each test case runs in its own process,
-// so Main's static state starts fresh every time.
+// and a fight screen opened as its openers open it. Main's static state starts fresh in
+// every test case: reset_before_each_test.cpp puts it back before each one.
 #include <gtest/gtest.h>
 
 #include <functional>

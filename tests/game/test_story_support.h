@@ -1,8 +1,8 @@
 #pragma once
 // A small world for the story screens: a scene, a platform with fakes and a settings store in
 // a scratch folder, and the fixture story of tests/fixtures/game/story loaded by the game's
-// own language load. Each test case runs in its own process, so Main's static state starts
-// fresh every time.
+// own language load. Main's static state starts fresh in every test case:
+// reset_before_each_test.cpp puts it back before each one.
 #include <filesystem>
 #include <string>
 #include <vector>
