@@ -14,11 +14,11 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-MODULES = ["core", "text", "platform", "ui", "render", "audio", "services", "runtime"]
+MODULES = ["core", "text", "platform", "ui", "world", "render", "audio", "services", "runtime"]
 # The modules each may use, besides itself: everything below it but what it never needs.
 ENGINE_USES = {m: set(MODULES[:i]) for i, m in enumerate(MODULES)}
 ENGINE_USES["testing"] = set(MODULES) - {"runtime"}
-GAME_USES = {"core", "text", "platform", "ui", "audio", "services"}
+GAME_USES = {"core", "text", "platform", "ui", "world", "audio", "services"}
 
 C_LIBRARIES = {
     "SDL": re.compile(r"^(SDL2/)?SDL[^/]*\.h$"),
