@@ -7,12 +7,12 @@
 #include <thread>
 
 #include "engine/platform/HttpClient.h"
-#include "loopback_server.h"
+#include "loopback_answers.h"
 #include "platform_test_support.h"
 
 using namespace engine;
 using engine::testing::drainUntil;
-using engine::testing::LoopbackServer;
+using engine::testing::fixedAnswers;
 
 namespace {
 
@@ -36,7 +36,7 @@ std::uint16_t closedPort() {
 } // namespace
 
 TEST(HttpClient, TheAnswerCompletesOnTheMainThreadAtTheNextDrain) {
-    LoopbackServer server;
+    LoopbackServer server{fixedAnswers()};
     HttpClient client;
     const auto result = client.get(server.url("/hello"));
     std::thread::id continuedOn;
@@ -51,7 +51,7 @@ TEST(HttpClient, TheAnswerCompletesOnTheMainThreadAtTheNextDrain) {
 }
 
 TEST(HttpClient, NothingCompletesWithoutADrain) {
-    LoopbackServer server;
+    LoopbackServer server{fixedAnswers()};
     HttpClient client;
     const auto result = client.get(server.url("/hello"));
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -65,7 +65,7 @@ TEST(HttpClient, NothingCompletesWithoutADrain) {
 }
 
 TEST(HttpClient, AnswersAndFailuresOfEveryKind) {
-    LoopbackServer server;
+    LoopbackServer server{fixedAnswers()};
     HttpClient client(HttpOptions{.maxBodyBytes = 1000});
     // Only the silent server meets this client; a loaded machine must not fail the others.
     HttpClient impatient(HttpOptions{.totalTimeout = std::chrono::milliseconds(300)});
@@ -102,7 +102,7 @@ TEST(HttpClient, AnswersAndFailuresOfEveryKind) {
 }
 
 TEST(HttpClient, SeveralRequestsAreInFlightAtOnce) {
-    LoopbackServer server;
+    LoopbackServer server{fixedAnswers()};
     HttpClient client;
     std::vector<AsyncPtr<HttpResponse>> results;
     for (int i = 0; i < 4; ++i) results.push_back(client.get(server.url("/together/4/" + std::to_string(i))));
@@ -114,7 +114,7 @@ TEST(HttpClient, SeveralRequestsAreInFlightAtOnce) {
 }
 
 TEST(HttpClient, ShutdownCancelsRunningTransfersAndRefusesNewOnes) {
-    LoopbackServer server;
+    LoopbackServer server{fixedAnswers()};
     HttpClient client;
     const auto running = client.get(server.url("/silent"));
     ASSERT_FALSE(drainUntil([&] { return running->ready(); }, std::chrono::milliseconds(100)));

@@ -7,12 +7,12 @@
 #include "engine/text/Json.h"
 #include "engine/platform/Platform.h"
 #include "engine/testing/TestPlatform.h"
-#include "loopback_server.h"
+#include "loopback_answers.h"
 #include "platform_test_support.h"
 
 using namespace engine;
 using engine::testing::drainUntil;
-using engine::testing::LoopbackServer;
+using engine::testing::fixedAnswers;
 
 namespace {
 
@@ -144,7 +144,7 @@ TEST(RemoteConfig, FailedFetchesKeepTheValuesHeld) {
 }
 
 TEST(RemoteConfig, FromAWebAddressThroughTheHttpClient) {
-    LoopbackServer server;
+    LoopbackServer server{fixedAnswers()};
     HttpClient http;
     DesktopRemoteConfig config(server.url("/config"), http);
     EXPECT_EQ(awaitValue(config.fetch(std::chrono::seconds(0))), FetchStatus::Success);
