@@ -3,87 +3,17 @@
 // read back through its scene dumps, its settings store and its analytics file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/text/Json.h"
+#include "game_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kScenarios = fs::path(TALUNE_TEST_FIXTURES).parent_path() / "scenarios";
-
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// One player's data folder, used by one game run after another.
-class Player {
-public:
-    Player() {
-        std::string pattern = (fs::temp_directory_path() / "talune-fight-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch folder");
-        dir_ = pattern;
-    }
-    ~Player() {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    Player(const Player&) = delete;
-    Player& operator=(const Player&) = delete;
-
-    void setInt(const std::string& key, int value) const {
-        run("settings set " + key + " int " + std::to_string(value) + " --data-dir " + quoted(dir_), "set.txt");
-    }
-    std::string setting(const std::string& key) const {
-        std::string value = run("settings get " + key + " --data-dir " + quoted(dir_), "get.txt");
-        while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
-        return value;
-    }
-
-    // Plays a script headless; one parsed scene per "dump" of the script.
-    std::vector<engine::JsonValue> play(const std::string& scenario) const {
-        const std::string out = run("--headless --lang english --script " + quoted(kScenarios / scenario) +
-                                        " --data-dir " + quoted(dir_),
-                                    "dumps.jsonl");
-        std::vector<engine::JsonValue> dumps;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) dumps.push_back(engine::parseJson(line));
-        return dumps;
-    }
-
-    // How often the game reported an event, from its analytics file.
-    int eventCount(const std::string& event) const {
-        std::istringstream lines(readFile(dir_ / "analytics.jsonl"));
-        int count = 0;
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty()) count += engine::parseJson(line).find("event")->asString() == event;
-        return count;
-    }
-
-private:
-    std::string run(const std::string& arguments, const std::string& outFile) const {
-        const std::string command = quoted(TALUNE_BINARY) + " " + arguments + " > " + quoted(dir_ / outFile) + " 2> " +
-                                    quoted(dir_ / "log.txt");
-        if (std::system(command.c_str()) != 0)
-            throw std::runtime_error("the game failed: " + arguments + "\n" + readFile(dir_ / "log.txt"));
-        return readFile(dir_ / outFile);
-    }
-
-    fs::path dir_;
-};
+using talune::testing::GameRun;
+using talune::testing::kInEnglish;
 
 // The names of the scene's top nodes (the screens beside the camera and the controller).
 std::vector<std::string> screens(const engine::JsonValue& dump) {
@@ -113,7 +43,7 @@ using Names = std::vector<std::string>;
 constexpr int kFightStep = 113;
 
 TEST(FightScenario, EnoughPressesWinAndTheStoryGoesOnAtTheFollowUpStep) {
-    Player player;
+    const GameRun player{kInEnglish};
     player.setInt("step_slot1", kFightStep);
     const auto dumps = player.play("fight_win.txt");
     ASSERT_EQ(dumps.size(), 2u);
@@ -134,7 +64,7 @@ TEST(FightScenario, EnoughPressesWinAndTheStoryGoesOnAtTheFollowUpStep) {
 }
 
 TEST(FightScenario, WaitingLosesToTheStartScreenWithTheSlotStillAtTheFight) {
-    Player player;
+    const GameRun player{kInEnglish};
     player.setInt("step_slot1", kFightStep);
     const auto dumps = player.play("fight_loss.txt");
     ASSERT_EQ(dumps.size(), 2u);
@@ -151,7 +81,7 @@ TEST(FightScenario, WaitingLosesToTheStartScreenWithTheSlotStillAtTheFight) {
 }
 
 TEST(WallScenario, KnocksOpenTheWallShotsLeaveMarksAndHomeLeadsBack) {
-    Player player;
+    const GameRun player{kInEnglish};
     const auto dumps = player.play("wall_marks.txt");
     ASSERT_EQ(dumps.size(), 3u);
 

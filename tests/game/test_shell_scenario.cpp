@@ -2,71 +2,17 @@
 // from a fresh start, read back through its scene dumps and its settings store.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/text/Json.h"
+#include "game_run.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kScenarios = fs::path(TALUNE_TEST_FIXTURES).parent_path() / "scenarios";
-
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "talune-shell-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the game headless on a script; gives one parsed scene per "dump" of the script.
-std::vector<engine::JsonValue> playScript(const fs::path& script, const fs::path& dataDir) {
-    const fs::path out = dataDir / "dumps.jsonl";
-    const std::string command = std::string(quoted(TALUNE_BINARY)) + " --headless --lang english --script " +
-                                quoted(script) + " --data-dir " + quoted(dataDir) + " > " + quoted(out) +
-                                " 2> " + quoted(dataDir / "log.txt");
-    if (std::system(command.c_str()) != 0)
-        throw std::runtime_error("the game failed:\n" + readFile(dataDir / "log.txt"));
-    std::vector<engine::JsonValue> dumps;
-    std::istringstream lines(readFile(out));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty()) dumps.push_back(engine::parseJson(line));
-    return dumps;
-}
-
-std::string storedSetting(const fs::path& dataDir, const std::string& key) {
-    const fs::path out = dataDir / "setting.txt";
-    const std::string command = std::string(quoted(TALUNE_BINARY)) + " settings get " + key + " --data-dir " +
-                                quoted(dataDir) + " > " + quoted(out);
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot read the setting " + key);
-    std::string value = readFile(out);
-    while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
-    return value;
-}
+using talune::testing::GameRun;
+using talune::testing::kInEnglish;
 
 // The first node of that name, depth first, or nullptr.
 const engine::JsonValue* findNode(const engine::JsonValue& node, const std::string& name) {
@@ -98,8 +44,8 @@ std::vector<std::string> buttonLabels(const engine::JsonValue& dump) {
 }
 
 TEST(ShellScenario, TheLanguageMenuRebuildsTheStartScreenInFrench) {
-    ScratchDir data;
-    const auto dumps = playScript(kScenarios / "shell_language.txt", data.path());
+    const GameRun player{kInEnglish};
+    const auto dumps = player.play("shell_language.txt");
     ASSERT_EQ(dumps.size(), 4u);
 
     EXPECT_EQ(buttonLabels(dumps[0]), (std::vector<std::string>{"Story Mode", "Cards Mode", "Action Mode", "About Us"}));
@@ -113,7 +59,7 @@ TEST(ShellScenario, TheLanguageMenuRebuildsTheStartScreenInFrench) {
     EXPECT_EQ(buttonLabels(dumps[3]),
               (std::vector<std::string>{"Mode histoire", "Mode cartes", "Mode action", "À propos"}));
     EXPECT_FALSE(isActive(dumps[3], "mySettingViewObject"));
-    EXPECT_EQ(storedSetting(data.path(), "gamelanguage"), "french");
+    EXPECT_EQ(player.setting("gamelanguage"), "french");
 }
 
 } // namespace

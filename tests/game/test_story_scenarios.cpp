@@ -2,73 +2,15 @@
 // tests/scenarios headless, and the scene dumps and the settings store tell what happened.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "engine/text/Json.h"
 #include "game/mainScripts/ContentTable.h"
+#include "game_run.h"
 
 namespace {
 
-const std::string kBinary = TALUNE_BINARY;
-const std::string kScenarios = TALUNE_TEST_FIXTURES "/../scenarios/";
-
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
-class GameRun {
-public:
-    GameRun() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "story-run-XXXXXX").string();
-        dir_ = mkdtemp(pattern.data());
-    }
-    ~GameRun() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    GameRun(const GameRun&) = delete;
-    GameRun& operator=(const GameRun&) = delete;
-
-    // Plays a scenario; every "dump" of it, in order.
-    std::vector<engine::JsonValue> play(const std::string& scenario, const std::string& extra = "") {
-        const std::string out = capture(kBinary + " --headless --data-dir " + quoted(dir_.string()) + " --script " +
-                                        quoted(kScenarios + scenario) + " " + extra);
-        std::vector<engine::JsonValue> dumps;
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);)
-            if (!line.empty() && line.front() == '{') dumps.push_back(engine::parseJson(line));
-        return dumps;
-    }
-
-    std::string setting(const std::string& key) {
-        std::string value = capture(kBinary + " settings get " + key + " --data-dir " + quoted(dir_.string()));
-        while (!value.empty() && value.back() == '\n') value.pop_back();
-        return value;
-    }
-
-    void setInt(const std::string& key, int value) {
-        capture(kBinary + " settings set " + key + " int " + std::to_string(value) + " --data-dir " +
-                quoted(dir_.string()));
-    }
-
-private:
-    static std::string capture(const std::string& command) {
-        std::string out;
-        FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-        if (!pipe) return out;
-        std::array<char, 4096> buffer{};
-        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-        pclose(pipe);
-        return out;
-    }
-
-    std::filesystem::path dir_;
-};
+using talune::testing::GameRun;
 
 // The first active node of that name, depth first, as the game's find does.
 const engine::JsonValue* findNode(const engine::JsonValue& node, const std::string& name) {
@@ -93,10 +35,7 @@ std::string textOf(const engine::JsonValue& dump, const std::string& name) {
 
 talune::ContentMap realTable(const std::string& name) {
     const std::string path = std::string(TALUNE_DEFAULT_RESOURCES) + "/text/" + name + ".txt";
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return talune::parseStoryTable(text.str(), path);
+    return talune::parseStoryTable(talune::testing::readFile(path), path);
 }
 
 std::string cell(const talune::ContentMap& table, int step, const std::string& column) {
