@@ -134,7 +134,15 @@ float DesktopDevice::displayDpi() const {
     return nominalDesktopDpi;
 }
 
+NetworkMode parseNetworkMode(std::string_view text) {
+    if (text == "auto") return NetworkMode::Auto;
+    if (text == "online") return NetworkMode::Online;
+    if (text == "offline") return NetworkMode::Offline;
+    throw std::invalid_argument("network must be auto, online or offline, not \"" + std::string(text) + "\"");
+}
+
 bool DesktopDevice::networkReachable() const {
+    if (network_ != NetworkMode::Auto) return network_ == NetworkMode::Online;
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) return false;
     bool reachable = false;

@@ -56,8 +56,17 @@ std::string englishLanguageName(std::string_view localeOrCode);
 // The hashed identifier the desktop reports for a raw machine identity.
 std::string hashDeviceIdentity(std::string_view rawIdentity);
 
+// Where the desktop's network reachability comes from: the machine's interfaces, or a fixed
+// answer for runs that must behave the same on any machine, connected or not.
+enum class NetworkMode { Auto, Online, Offline };
+
+// "auto", "online" or "offline"; throws std::invalid_argument naming anything else.
+NetworkMode parseNetworkMode(std::string_view text);
+
 class DesktopDevice : public Device {
 public:
+    explicit DesktopDevice(NetworkMode network = NetworkMode::Auto) : network_(network) {}
+
     std::string deviceId() const override;
     std::string osDescription() const override;
     std::string appVersion() const override;
@@ -66,6 +75,9 @@ public:
     bool networkReachable() const override;
     std::string timeZone() const override;
     bool openUrl(std::string_view url) override;
+
+private:
+    NetworkMode network_;
 };
 
 } // namespace engine

@@ -16,7 +16,8 @@ std::unique_ptr<Platform> makeDesktopPlatform(DesktopPlatformOptions options) {
     p->buildConfig = std::make_unique<BuildConfig>(std::move(options.buildConfig));
     p->settings = std::make_unique<SettingsStore>(options.dataDir / settingsFileName);
     p->resources = std::make_unique<Resources>(options.resourcesRoot);
-    p->device = std::make_unique<DesktopDevice>();
+    const auto network = p->buildConfig->find("network");
+    p->device = std::make_unique<DesktopDevice>(network ? parseNetworkMode(*network) : NetworkMode::Auto);
     p->http = std::make_unique<HttpClient>(options.http);
     return p;
 }
