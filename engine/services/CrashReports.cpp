@@ -156,6 +156,9 @@ DesktopCrashReports::~DesktopCrashReports() {
     if (--instances > 0) return;
     for (std::size_t i = 0; i < signalCount; ++i) sigaction(handledSignals[i], &previousActions[i], nullptr);
     std::set_terminate(previousTerminate);
+    // What the handlers were told dies with them: the next crash reports start as the first.
+    exceptionsFatal = false;
+    reportWritten = false;
 }
 
 void DesktopCrashReports::setReportUncaughtExceptionsAsFatal(bool enabled) { exceptionsFatal = enabled; }

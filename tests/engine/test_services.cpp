@@ -238,6 +238,18 @@ TEST(CrashReportsDeathTest, UncaughtExceptionsAreNamedOnlyWhenReportedAsFatal) {
     }
 }
 
+TEST(CrashReports, TheFatalSettingEndsWithTheLastReporter) {
+    ScratchFolder dir;
+    {
+        DesktopCrashReports first(dir.path());
+        first.setReportUncaughtExceptionsAsFatal(true);
+        DesktopCrashReports second(dir.path());
+        EXPECT_TRUE(second.reportsUncaughtExceptionsAsFatal()) << "one setting for the process while any lives";
+    }
+    DesktopCrashReports next(dir.path());
+    EXPECT_FALSE(next.reportsUncaughtExceptionsAsFatal());
+}
+
 TEST(DependencyCheck, TheDesktopAnswersOnItsOwnThread) {
     ScratchFolder dir;
     std::mutex mutex;
