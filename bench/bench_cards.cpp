@@ -3,13 +3,7 @@
 // without and with drawing into a 540 x 960 software renderer.
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
-
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -21,42 +15,19 @@
 #include "game/cardsScripts/CardPlayScreen_Script.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/ScreenRoutes.h"
+#include "headless_game.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Headless {
-    fs::path dataDir = fs::temp_directory_path() / ("talune-bench-cards-" + std::to_string(::getpid()));
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-
-    Headless() {
-        engine::setLogQuiet(true);
-        SDL_Init(SDL_INIT_EVENTS);
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        TTF_Init();
-        fs::create_directories(dataDir);
-        engine::DesktopPlatformOptions options;
-        options.dataDir = dataDir;
-        options.buildConfig = engine::BuildConfig::parse("platform = pc\n", "bench build");
-        engine::setPlatform(engine::makeDesktopPlatform(std::move(options)));
+// The card screens need the controller's tables and platform word, not the controller.
+HeadlessGame& headless() {
+    static HeadlessGame instance(false);
+    static const bool ready = [] {
         Main::aPlatform = "pc";
         Main::setGameLangauge("english");
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        engine::input().setScreenSize(540, 960);
-    }
-    ~Headless() {
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-        engine::setPlatform(nullptr);
-        fs::remove_all(dataDir);
-    }
-};
-
-Headless& headless() {
-    static Headless instance;
+        return true;
+    }();
+    (void)ready;
     return instance;
 }
 
@@ -103,7 +74,7 @@ BENCHMARK(BM_FrameOf20CardsTurning)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameAndDrawOf20CardsTurning(benchmark::State& state) {
     TurningBoard turning;
-    engine::render::Renderer renderer(headless().sdl);
+    engine::render::Renderer renderer(headless().renderer());
     renderer.draw(turning.scene);  // faces, covers, frame and fonts loaded once
     for (auto _ : state) {
         turning.keepTurning();

@@ -3,15 +3,8 @@
 // a 540 x 960 software renderer with the packaged resources and a silent sound device.
 #include <benchmark/benchmark.h>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
-
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "BuildSettingsText.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Frame.h"
 #include "engine/core/Input.h"
@@ -24,46 +17,14 @@
 #include "game/GameScene.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/StartScreen_Script.h"
+#include "headless_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Headless {
-    fs::path dataDir = fs::temp_directory_path() / ("talune-bench-" + std::to_string(::getpid()));
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-
-    Headless() {
-        engine::setLogQuiet(true);
-        SDL_Init(SDL_INIT_EVENTS);
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        TTF_Init();
-        fs::create_directories(dataDir);
-        engine::DesktopPlatformOptions options;
-        options.dataDir = dataDir;
-        // Nothing leaves the machine: the web query and the remote configuration fail at once.
-        options.buildConfig = engine::BuildConfig::parse(
-            kBuildSettingsText, "build settings", {"web_endpoint=http://127.0.0.1:1", "remote_config="});
-        engine::setPlatform(engine::makeDesktopPlatform(std::move(options)));
-        engine::setServices(engine::makeDesktopServices({dataDir, ""}, *engine::platform().http));
-        engine::audio().open(*engine::platform().resources, true);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        sdl = SDL_CreateSoftwareRenderer(surface);
-        engine::input().setScreenSize(540, 960);
-    }
-    ~Headless() {
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-        engine::audio().close();
-        engine::setServices(nullptr);
-        engine::setPlatform(nullptr);
-        fs::remove_all(dataDir);
-    }
-};
-
-Headless& headless() {
-    static Headless instance;
+HeadlessGame& headless() {
+    static HeadlessGame instance(true);
     return instance;
 }
 
@@ -76,9 +37,9 @@ void runUntilStartScreenDrawn(engine::Scene& scene, engine::render::Renderer& re
 }
 
 void BM_StartToFirstStartScreenFrame(benchmark::State& state) {
-    Headless& h = headless();
+    HeadlessGame& h = headless();
     for (auto _ : state) {
-        engine::render::Renderer renderer(h.sdl);
+        engine::render::Renderer renderer(h.renderer());
         engine::Scene scene;
         buildGameScene();
         runUntilStartScreenDrawn(scene, renderer);
@@ -91,8 +52,8 @@ BENCHMARK(BM_StartToFirstStartScreenFrame)->Name("StartCold")->Iterations(1)->Un
 BENCHMARK(BM_StartToFirstStartScreenFrame)->Name("StartWarm")->Unit(benchmark::kMillisecond);
 
 void BM_LanguageSwitch(benchmark::State& state) {
-    Headless& h = headless();
-    engine::render::Renderer renderer(h.sdl);
+    HeadlessGame& h = headless();
+    engine::render::Renderer renderer(h.renderer());
     engine::Scene scene;
     buildGameScene();
     runUntilStartScreenDrawn(scene, renderer);
