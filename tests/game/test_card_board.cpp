@@ -192,14 +192,19 @@ TEST(CardClicks, TheChosenCardATurningOneAndAnOpenOneTakeNoClick) {
     auto& board = world.openBoard(1);
     const Mismatch m = differentFaces(board);
     world.tap(*m.first);
-    ASSERT_TRUE(turning(*m.first));
-    world.tap(*m.first);  // still turning
+    world.tap(*m.first);  // the chosen first card
     EXPECT_EQ(board.firstCardName, m.first->name);
     EXPECT_TRUE(cardOf(*m.first).cardSync.empty()) << "no pair of a card with itself";
-    world.framesUntil([&] { return !turning(*m.first); }, 60);
-    world.tap(*m.first);  // open, and the chosen first card
+
+    world.tap(*m.second);
+    ASSERT_TRUE(turning(*m.second));
+    world.tap(*m.second);  // turning
+    EXPECT_TRUE(board.firstCardName.empty()) << "a turning card does not begin a new pair";
+
+    ASSERT_GE(world.framesUntil([&] { return !turning(*m.second); }, 60), 0);
+    world.tap(*m.first);  // open, waiting to turn back
+    EXPECT_TRUE(board.firstCardName.empty());
     EXPECT_FALSE(turning(*m.first));
-    EXPECT_EQ(board.firstCardName, m.first->name);
     EXPECT_EQ(board.correctCard, 0);
 }
 
