@@ -134,6 +134,8 @@ struct CountCase {
     int cards;
 };
 
+void PrintTo(const CountCase& c, std::ostream* os) { *os << "gameLevel " << c.storedLevel; }
+
 class MapCardCount : public ::testing::TestWithParam<CountCase> {};
 
 // Always a multiple of ten, with at least two cards after the current one.

@@ -3,6 +3,7 @@
 // `talune settings set`, read back through its scene dumps and its settings store.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,6 +99,8 @@ struct NetworkCase {
     Names screensAfterClick;
     const char* event;  // its one-time mark is set
 };
+
+void PrintTo(const NetworkCase& c, std::ostream* os) { *os << "network " << c.network; }
 
 class CardScenarioNetwork : public ::testing::TestWithParam<NetworkCase> {};
 
