@@ -13,6 +13,7 @@
 #include "engine/runtime/Frame.h"
 #include "game/cardsScripts/CardObject.h"
 #include "game/cardsScripts/CardPlayScreen_Script.h"
+#include "game/cardsScripts/MainCardPlayScreen_Script.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/ScreenRoutes.h"
 #include "headless_game.h"
@@ -35,13 +36,16 @@ void BM_BuildMapOf200Cards(benchmark::State& state) {
     headless();
     engine::platform().settings->setInt("gameLevel", 196);
     engine::Scene scene;
+    int cards = 0;
     for (auto _ : state) {
         talune::openCardMap();
         engine::runFrame(scene, engine::input());  // the map builds itself as it starts
         state.PauseTiming();
+        cards = Main::MainCardPlayScreen_Object->getComponent<talune::MainCardPlayScreen_Script>()->cardCount;
         scene.clear();
         state.ResumeTiming();
     }
+    state.counters["cards"] = cards;
 }
 BENCHMARK(BM_BuildMapOf200Cards)->Unit(benchmark::kMillisecond);
 
