@@ -35,6 +35,12 @@ void AudioSource::stop() {
 
 bool AudioSource::isPlaying() const { return audio().owns(channel_, this) && Mix_Playing(channel_); }
 
+int AudioSource::oneShotsPlaying() const {
+    return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(), [this](const Voice& v) {
+        return audio().owns(v.channel, this) && Mix_Playing(v.channel);
+    }));
+}
+
 void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
     if (!clip || !clip->loaded()) return;
     std::erase_if(oneShots_, [this](const Voice& v) { return !audio().owns(v.channel, this) || !Mix_Playing(v.channel); });

@@ -26,6 +26,8 @@ public:
     void stop();
     bool isPlaying() const;
     void playOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1);
+    // One-shots of this channel that still play.
+    int oneShotsPlaying() const;
 
 private:
     struct Voice {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Node;
+
 // A component with a life: start (in the frame after it was added, before the frame steps),
 // a frame step, destroy, and the application's focus and pause notices. Its delayed calls
 // and routines belong to it: they stop when it is destroyed.
@@ -19,6 +21,21 @@ public:
     virtual void onDestroy() {}
     virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationPause(bool /*paused*/) {}
+
+    // Trigger contacts of a box of this node with a box of `other`, told in the contact pass
+    // of the frame to every started behaviour of both nodes, switched on or not: switching a
+    // behaviour off stops its frame step, not what it hears of its node's contacts. A contact
+    // begins when two boxes, one of them a trigger, start to overlap, and ends when they stop
+    // overlapping or either stops taking part (switched off, node inactive, no trigger left).
+    // From the moment a node's destroy is asked it hears nothing more and begins no contact;
+    // its contacts end without a word to either side.
+    virtual void onTriggerEnter2D(Node& /*other*/) {}
+    virtual void onTriggerExit2D(Node& /*other*/) {}
+
+    // The pointer went down, or came up, over a box of this node in the world; the box nearest
+    // to the camera takes it, unless the UI on top does.
+    virtual void onPointerDown() {}
+    virtual void onPointerUp() {}
 
     bool started() const { return started_; }
     // True when the behaviour and its node (and every parent) are active.

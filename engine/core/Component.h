@@ -15,6 +15,10 @@ public:
 
 private:
     friend class Node;
+    // Told once the component is on its node, so that it can make itself known to the
+    // systems that track components of its kind (the boxes of the contact pass).
+    virtual void onAttached() {}
+
     Node* node_ = nullptr;
 };
 

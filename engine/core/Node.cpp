@@ -82,6 +82,7 @@ void Node::attach(const std::shared_ptr<Component>& component) {
     components_.push_back(component);
     if (auto behaviour = std::dynamic_pointer_cast<Behaviour>(component))
         scene_->registerBehaviour(behaviour);
+    component->onAttached();
 }
 
 } // namespace engine

@@ -199,11 +199,13 @@ void Scene::clear() {
 }
 
 namespace {
-Node* findIn(const std::vector<std::shared_ptr<Node>>& nodes, const std::string& name) {
+// First active node that matches, depth first; an inactive node hides everything under it.
+template <class Matches>
+Node* findIn(const std::vector<std::shared_ptr<Node>>& nodes, const Matches& matches) {
     for (auto& n : nodes) {
         if (!n->activeSelf()) continue;
-        if (n->name == name) return n.get();
-        if (auto* found = findIn(n->children(), name)) return found;
+        if (matches(*n)) return n.get();
+        if (auto* found = findIn(n->children(), matches)) return found;
     }
     return nullptr;
 }
@@ -216,7 +218,13 @@ void visitIn(const std::vector<std::shared_ptr<Node>>& nodes, const std::functio
 }
 } // namespace
 
-Node* Scene::find(const std::string& name) const { return findIn(roots_, name); }
+Node* Scene::find(const std::string& name) const {
+    return findIn(roots_, [&](const Node& n) { return n.name == name; });
+}
+
+Node* Scene::findWithTag(const std::string& tag) const {
+    return findIn(roots_, [&](const Node& n) { return n.tag == tag; });
+}
 
 std::vector<Node*> Scene::findAllWithTag(const std::string& tag) const {
     std::vector<Node*> found;

@@ -48,6 +48,8 @@ public:
 
     // First active node of that name, depth first in creation order.
     Node* find(const std::string& name) const;
+    // First node with that tag that is active in the hierarchy, in the same order.
+    Node* findWithTag(const std::string& tag) const;
     std::vector<Node*> findAllWithTag(const std::string& tag) const;
     // Every node, in drawing order (depth first, parents before children).
     void visit(const std::function<void(Node&)>& visitor) const;

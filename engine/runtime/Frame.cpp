@@ -4,12 +4,14 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/world/WorldPointer.h"
 
 namespace engine {
 
 void runFrame(Scene& scene, Input& in) {
     mainThread().drain();
     ui::dispatchPointerEvents(scene, in);
+    world::dispatchPointerEvents(scene, in, ui::pressTakenByUi(), ui::releaseTakenByUi());
     scene.step();
     in.endFrame();
     in.beginFrame();

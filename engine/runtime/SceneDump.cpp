@@ -6,6 +6,8 @@
 #include "engine/text/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Body.h"
+#include "engine/world/BoxCollider.h"
 
 namespace engine {
 namespace {
@@ -14,6 +16,21 @@ std::string number(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(v));
     return buf;
+}
+
+// The node's body kind and box: what takes part in its trigger contacts.
+void dumpPhysics(const Node& node, std::string& out) {
+    if (auto* body = node.getComponent<world::Body>())
+        out += ",\"body\":" + jsonQuote(world::bodyKindName(body->kind));
+    auto* box = node.getComponent<world::BoxCollider>();
+    if (!box) return;
+    out += ",\"box\":{\"size\":[" + number(box->size.x) + "," + number(box->size.y) + "]";
+    if (box->offset.x != 0 || box->offset.y != 0)
+        out += ",\"offset\":[" + number(box->offset.x) + "," + number(box->offset.y) + "]";
+    out += ",\"trigger\":";
+    out += box->isTrigger ? "true" : "false";
+    if (!box->enabled) out += ",\"enabled\":false";
+    out += "}";
 }
 
 void dumpNode(const Node& node, std::string& out) {
@@ -29,6 +46,7 @@ void dumpNode(const Node& node, std::string& out) {
     const Vec3 p = node.localPosition;
     if (p.x != 0 || p.y != 0 || p.z != 0)
         out += ",\"position\":[" + number(p.x) + "," + number(p.y) + "," + number(p.z) + "]";
+    dumpPhysics(node, out);
     out += ",\"children\":[";
     bool first = true;
     for (auto& child : node.children()) {

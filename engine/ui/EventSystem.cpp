@@ -76,9 +76,13 @@ public:
         }
     }
 
+    bool pressTakenByUi() const { return pressOnUi_; }
+    bool releaseTakenByUi() const { return releaseOnUi_; }
+
 private:
     void press(Scene& scene, Vec2 p) {
         Node* hit = hitTest(scene, p, screen_);
+        pressOnUi_ = hit != nullptr;
         Component* handler = handlerOf(hit);
         InputField* field = dynamic_cast<InputField*>(handler);
         if (InputField* focused = focusedField.get(); focused && focused != field) focused->endEdit();
@@ -108,6 +112,7 @@ private:
     }
 
     void release(Scene& scene, Vec2 p) {
+        releaseOnUi_ = pressOnUi_ || hitTest(scene, p, screen_) != nullptr;
         if (ScrollView* view = dragView_.get(); view && dragging_) view->endDrag();
         if (auto* button = dynamic_cast<Button*>(pressed_.get())) {
             const bool wasPressed = liftButton(*button);
@@ -131,6 +136,8 @@ private:
     Ref<ScrollView> dragView_;
     Vec2 pressPoint_;
     bool dragging_ = false;
+    bool pressOnUi_ = false;
+    bool releaseOnUi_ = false;
 };
 
 void dispatchPointerEvents(Scene& scene, Input& in) { PointerDispatch::instance().run(scene, in); }
@@ -151,6 +158,9 @@ Node* hitTest(const Scene& scene, Vec2 screenPoint) {
     const Input& in = input();
     return hitTest(scene, screenPoint, {static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())});
 }
+
+bool pressTakenByUi() { return PointerDispatch::instance().pressTakenByUi(); }
+bool releaseTakenByUi() { return PointerDispatch::instance().releaseTakenByUi(); }
 
 InputField* keyboardFocus() { return focusedField.get(); }
 

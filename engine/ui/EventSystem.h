@@ -25,6 +25,12 @@ Node* hitTest(const Scene& scene, Vec2 screenPoint, Vec2 screenSize);
 // The same for the screen size of the application's input.
 Node* hitTest(const Scene& scene, Vec2 screenPoint);
 
+// Whether the latest press, and the latest release, fell on a raycast target of the UI. The
+// UI is on top of the world: what falls on it is the UI's alone, and so is the release of a
+// press that was. Both hold until the next press or release.
+bool pressTakenByUi();
+bool releaseTakenByUi();
+
 // The input field that takes the keyboard, if any. Giving the focus to another field (or
 // to none) ends the edit of the one that had it.
 InputField* keyboardFocus();

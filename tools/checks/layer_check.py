@@ -26,6 +26,7 @@ C_LIBRARIES = {
     "libcurl": re.compile(r"^curl/"),
     "FriBidi": re.compile(r"^fribidi/|^fribidi\.h$"),
     "OpenSSL": re.compile(r"^openssl/"),
+    "Box2D": re.compile(r"^box2d/"),
 }
 C_LIBRARY_USERS = {
     "SDL": {"platform", "render", "audio", "runtime"},
@@ -33,6 +34,7 @@ C_LIBRARY_USERS = {
     "libcurl": {"platform"},
     "FriBidi": {"text"},
     "OpenSSL": {"platform"},
+    "Box2D": {"world"},
 }
 SCREENS = ["StartScreen", "PlayScreen", "SelectSlot", "FightPlayScreen", "WallPlayScreen",
            "MainCardPlayScreen", "CardPlayScreen", "MainActionPlayScreen", "ActionPlayScreen"]

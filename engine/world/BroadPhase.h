@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/world/BoxShape.h"
+
+namespace engine::world {
+
+// A box as the broad phase sees it: its bounds, whether it is a trigger, and a serial that
+// names the same box from pass to pass.
+struct BroadProxy {
+    std::uint32_t serial = 0;
+    Bounds bounds;
+    bool trigger = false;
+};
+
+// Two boxes by their indices in the pass, first < second.
+struct ProxyPair {
+    std::uint32_t first = 0, second = 0;
+};
+
+// Finds the pairs of boxes worth an exact test without testing every pair.
+class BroadPhase {
+public:
+    virtual ~BroadPhase() = default;
+    // Appends every pair whose bounds overlap and of which at least one box is a trigger,
+    // each pair once, in no particular order. The proxies come in ascending serial order and
+    // have finite bounds.
+    virtual void findPairs(const std::vector<BroadProxy>& proxies, std::vector<ProxyPair>& out) = 0;
+};
+
+// The two broad phases; the grid is the default.
+enum class BroadPhaseKind { Grid, Tree };
+
+// A uniform grid of square cells, filled anew at every pass.
+inline constexpr float kGridCellSize = 2.0f;
+std::unique_ptr<BroadPhase> makeGridBroadPhase(float cellSize = kGridCellSize);
+// Box2D's dynamic tree of fattened bounds, kept from pass to pass.
+std::unique_ptr<BroadPhase> makeTreeBroadPhase();
+std::unique_ptr<BroadPhase> makeBroadPhase(BroadPhaseKind kind);
+
+} // namespace engine::world

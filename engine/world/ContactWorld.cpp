@@ -1,0 +1,170 @@
+#include "engine/world/ContactWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/world/BoxCollider.h"
+#include "engine/world/TellBehaviours.h"
+
+namespace engine::world {
+namespace {
+
+// What the scene's contact slot holds: the pass, and through it the world it belongs to.
+// The pass holds the world too, should a callback empty the slot.
+struct ContactPass {
+    std::shared_ptr<ContactWorld> world;
+    void operator()() const {
+        const std::shared_ptr<ContactWorld> keep = world;
+        keep->step();
+    }
+};
+
+std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
+    if (a > b) std::swap(a, b);
+    return std::uint64_t{a} << 32 | b;
+}
+std::uint32_t firstOf(std::uint64_t key) { return static_cast<std::uint32_t>(key >> 32); }
+std::uint32_t secondOf(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+
+bool finite(const Bounds& b) {
+    return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y);
+}
+
+enum class Contact { Enter, Exit };
+
+// Both nodes are held by the telling, so neither can go while the other's behaviours run.
+void tellBoth(Node& a, Node& b, Contact what) {
+    const std::shared_ptr<Node> keepA = a.shared_from_this(), keepB = b.shared_from_this();
+    auto tellOf = [what](Node& other) {
+        return [what, &other](Behaviour& behaviour) {
+            if (what == Contact::Enter) behaviour.onTriggerEnter2D(other);
+            else behaviour.onTriggerExit2D(other);
+        };
+    };
+    tellBehaviours(a, tellOf(b));
+    tellBehaviours(b, tellOf(a));
+}
+
+} // namespace
+
+ContactWorld& ContactWorld::of(Scene& scene) {
+    if (ContactWorld* world = find(scene)) return *world;
+    auto world = std::make_shared<ContactWorld>();
+    scene.contactPass = ContactPass{world};
+    return *world;
+}
+
+ContactWorld* ContactWorld::find(const Scene& scene) {
+    const auto* pass = scene.contactPass.target<ContactPass>();
+    return pass ? pass->world.get() : nullptr;
+}
+
+ContactWorld::ContactWorld(BroadPhaseKind kind) : broadPhase_(makeBroadPhase(kind)) {}
+
+ContactWorld::~ContactWorld() {
+    for (const Slot& s : slots_)
+        if (s.box) s.box->world_.reset();
+}
+
+void ContactWorld::setBroadPhase(BroadPhaseKind kind) { broadPhase_ = makeBroadPhase(kind); }
+
+void ContactWorld::add(BoxCollider& box) {
+    box.world_ = weak_from_this();
+    box.serial_ = nextSerial_++;
+    slots_.push_back({box.serial_, &box});
+}
+
+void ContactWorld::remove(std::uint32_t serial) {
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), serial,
+                               [](const Slot& s, std::uint32_t v) { return s.serial < v; });
+    if (it == slots_.end() || it->serial != serial) return;
+    it->box = nullptr;
+    slotsToDrop_ = true;
+}
+
+BoxCollider* ContactWorld::boxOf(std::uint32_t serial) const {
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), serial,
+                               [](const Slot& s, std::uint32_t v) { return s.serial < v; });
+    return it != slots_.end() && it->serial == serial ? it->box : nullptr;
+}
+
+void ContactWorld::forEachBox(const std::function<void(BoxCollider&)>& visit) const {
+    for (const Slot& s : slots_)
+        if (s.box) visit(*s.box);
+}
+
+void ContactWorld::step() {
+    gatherBoxes();
+    findOverlaps();
+    compareWithLastPass();
+    tellEnded();
+    tellBegun();
+}
+
+void ContactWorld::gatherBoxes() {
+    if (slotsToDrop_) std::erase_if(slots_, [](const Slot& s) { return !s.box; });
+    slotsToDrop_ = false;
+    proxies_.clear();
+    shapes_.clear();
+    owners_.clear();
+    for (const Slot& s : slots_) {
+        if (!s.box->takesPart()) continue;
+        BoxShape shape = s.box->worldShape();
+        if (!finite(shape.bounds())) continue;
+        proxies_.push_back({s.serial, shape.bounds(), s.box->isTrigger});
+        shapes_.push_back(shape);
+        owners_.push_back(&s.box->node());
+    }
+}
+
+void ContactWorld::findOverlaps() {
+    candidates_.clear();
+    broadPhase_->findPairs(proxies_, candidates_);
+    overlapping_.clear();
+    for (const ProxyPair& p : candidates_) {
+        if (owners_[p.first] == owners_[p.second] || !shapes_[p.first].overlaps(shapes_[p.second])) continue;
+        overlapping_.push_back(pairKey(proxies_[p.first].serial, proxies_[p.second].serial));
+    }
+    std::sort(overlapping_.begin(), overlapping_.end());
+}
+
+void ContactWorld::compareWithLastPass() {
+    ended_.clear();
+    begun_.clear();
+    merged_.clear();
+    std::set_difference(touching_.begin(), touching_.end(), overlapping_.begin(), overlapping_.end(),
+                        std::back_inserter(ended_));
+    std::set_difference(overlapping_.begin(), overlapping_.end(), touching_.begin(), touching_.end(),
+                        std::back_inserter(begun_));
+    std::set_intersection(touching_.begin(), touching_.end(), overlapping_.begin(), overlapping_.end(),
+                          std::back_inserter(merged_));
+    touching_.swap(merged_);
+}
+
+void ContactWorld::tellEnded() {
+    for (const std::uint64_t key : ended_) {
+        BoxCollider* a = boxOf(firstOf(key));
+        BoxCollider* b = boxOf(secondOf(key));
+        if (!a || !b || a->node().destroyRequested() || b->node().destroyRequested()) continue;
+        tellBoth(a->node(), b->node(), Contact::Exit);
+    }
+}
+
+void ContactWorld::tellBegun() {
+    told_.clear();
+    for (const std::uint64_t key : begun_) {
+        BoxCollider* a = boxOf(firstOf(key));
+        BoxCollider* b = boxOf(secondOf(key));
+        if (!a || !b || !a->takesPart() || !b->takesPart() || !(a->isTrigger || b->isTrigger)) continue;
+        told_.push_back(key);
+        tellBoth(a->node(), b->node(), Contact::Enter);
+    }
+    merged_.clear();
+    std::merge(touching_.begin(), touching_.end(), told_.begin(), told_.end(), std::back_inserter(merged_));
+    touching_.swap(merged_);
+}
+
+} // namespace engine::world

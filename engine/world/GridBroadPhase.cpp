@@ -1,0 +1,118 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world/BroadPhase.h"
+
+namespace engine::world {
+namespace {
+
+// A box spread over more cells than this is tested against every box instead.
+constexpr std::int64_t kMaxCellsPerBox = 64;
+
+std::int32_t cellOf(float coordinate, float inverseCell) {
+    // Far-off boxes share the outermost cells rather than overflow.
+    const float c = std::clamp(std::floor(coordinate * inverseCell), -1.0e9f, 1.0e9f);
+    return static_cast<std::int32_t>(c);
+}
+
+class GridBroadPhase : public BroadPhase {
+public:
+    explicit GridBroadPhase(float cellSize) : inverseCell_(1.0f / cellSize) {}
+
+    void findPairs(const std::vector<BroadProxy>& proxies, std::vector<ProxyPair>& out) override {
+        fillCells(proxies);
+        sortIntoBuckets();
+        for (std::size_t b = 0; b + 1 < bucketStart_.size(); ++b)
+            pairWithinBucket(proxies, bucketStart_[b], bucketStart_[b + 1], out);
+        pairOversized(proxies, out);
+    }
+
+private:
+    struct Entry {
+        std::int32_t x, y;
+        std::uint32_t proxy;
+    };
+
+    void fillCells(const std::vector<BroadProxy>& proxies) {
+        entries_.clear();
+        oversized_.clear();
+        isOversized_.assign(proxies.size(), false);
+        for (std::uint32_t i = 0; i < proxies.size(); ++i) {
+            const Bounds& b = proxies[i].bounds;
+            const std::int32_t x0 = cellOf(b.min.x, inverseCell_), x1 = cellOf(b.max.x, inverseCell_);
+            const std::int32_t y0 = cellOf(b.min.y, inverseCell_), y1 = cellOf(b.max.y, inverseCell_);
+            if ((std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerBox) {
+                oversized_.push_back(i);
+                isOversized_[i] = true;
+                continue;
+            }
+            for (std::int32_t y = y0; y <= y1; ++y)
+                for (std::int32_t x = x0; x <= x1; ++x) entries_.push_back({x, y, i});
+        }
+    }
+
+    std::size_t bucketOf(const Entry& e) const {
+        std::uint32_t h = static_cast<std::uint32_t>(e.x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(e.y) * 0x85EBCA77u;
+        h ^= h >> 15;
+        return h & bucketMask_;
+    }
+
+    // A counting sort of the entries by bucket; cells that share a bucket are told apart
+    // when pairing.
+    void sortIntoBuckets() {
+        std::size_t buckets = 16;
+        while (buckets < 2 * entries_.size()) buckets *= 2;
+        bucketMask_ = buckets - 1;
+        bucketStart_.assign(buckets + 1, 0);
+        for (const Entry& e : entries_) ++bucketStart_[bucketOf(e) + 1];
+        for (std::size_t b = 1; b <= buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
+        sorted_.resize(entries_.size());
+        fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+        for (const Entry& e : entries_) sorted_[fill_[bucketOf(e)]++] = e;
+    }
+
+    // A pair that shares several cells is reported only from the cell holding the lower-left
+    // corner of where their bounds overlap.
+    bool ownsPair(const Entry& cell, const Bounds& a, const Bounds& b) const {
+        return cellOf(std::max(a.min.x, b.min.x), inverseCell_) == cell.x &&
+               cellOf(std::max(a.min.y, b.min.y), inverseCell_) == cell.y;
+    }
+
+    void pairWithinBucket(const std::vector<BroadProxy>& proxies, std::size_t begin, std::size_t end,
+                          std::vector<ProxyPair>& out) const {
+        for (std::size_t i = begin; i < end; ++i) {
+            const Entry& ei = sorted_[i];
+            const BroadProxy& pi = proxies[ei.proxy];
+            for (std::size_t j = i + 1; j < end; ++j) {
+                const Entry& ej = sorted_[j];
+                const BroadProxy& pj = proxies[ej.proxy];
+                if (ei.x != ej.x || ei.y != ej.y || !(pi.trigger || pj.trigger)) continue;
+                if (!pi.bounds.overlaps(pj.bounds) || !ownsPair(ei, pi.bounds, pj.bounds)) continue;
+                out.push_back({std::min(ei.proxy, ej.proxy), std::max(ei.proxy, ej.proxy)});
+            }
+        }
+    }
+
+    void pairOversized(const std::vector<BroadProxy>& proxies, std::vector<ProxyPair>& out) const {
+        for (const std::uint32_t big : oversized_) {
+            for (std::uint32_t j = 0; j < proxies.size(); ++j) {
+                if (j == big || (isOversized_[j] && j < big)) continue;  // two big ones pair once
+                if (!(proxies[big].trigger || proxies[j].trigger)) continue;
+                if (proxies[big].bounds.overlaps(proxies[j].bounds)) out.push_back({std::min(big, j), std::max(big, j)});
+            }
+        }
+    }
+
+    float inverseCell_;
+    std::vector<Entry> entries_, sorted_;
+    std::vector<std::uint32_t> oversized_;
+    std::vector<bool> isOversized_;
+    std::vector<std::size_t> bucketStart_, fill_;
+    std::size_t bucketMask_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<BroadPhase> makeGridBroadPhase(float cellSize) { return std::make_unique<GridBroadPhase>(cellSize); }
+
+} // namespace engine::world
