@@ -112,3 +112,13 @@ TEST(Device, TheFakeThrowsWithoutATimeZoneLikeASystemThatCannotTell) {
     fake.timeZoneId.clear();
     EXPECT_THROW(fake.timeZone(), TimeZoneError);
 }
+
+TEST(Device, TheNetworkSettingFixesReachabilityOrRefusesAnUnknownWord) {
+    EXPECT_TRUE(engine::DesktopDevice(engine::parseNetworkMode("online")).networkReachable());
+    EXPECT_FALSE(engine::DesktopDevice(engine::parseNetworkMode("offline")).networkReachable());
+    EXPECT_EQ(engine::parseNetworkMode("auto"), engine::NetworkMode::Auto);
+    for (const char* word : {"", "Online", "yes", "auto "}) {
+        SCOPED_TRACE(word);
+        EXPECT_THROW(engine::parseNetworkMode(word), std::invalid_argument);
+    }
+}
