@@ -1,0 +1,195 @@
+#include "game/cardsScripts/LevelMapScreen.h"
+
+#include <algorithm>
+
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UILayer.h"
+#include "game/cardsScripts/CardMapCards.h"
+#include "game/mainScripts/Main.h"
+#include "game/mainScripts/TaluneObject.h"
+
+namespace talune {
+namespace {
+
+constexpr int kCardsPerRow = 5;
+constexpr float kCardHeightShare = 0.9f;  // of the card's width
+// Levels up to this one play offline; the later ones need the network.
+constexpr int kLastOfflineLevel = 10;
+const engine::Color kLockedLabelColor{0.5f, 0.5f, 0.5f, 1};
+
+engine::SettingsStore& settings() { return *engine::platform().settings; }
+
+engine::ui::Text& addCentredText(engine::Node& node, const std::string& fontPath, int fontSize) {
+    auto& text = node.addComponent<engine::ui::Text>();
+    text.fontPath = fontPath;
+    text.fontSize = fontSize;
+    text.color = {1, 1, 1, 1};
+    text.alignment = engine::ui::TextAlignment::MiddleCenter;
+    return text;
+}
+
+void reportOnceAndSave(const std::string& event) {
+    if (settings().getInt(event) == 1) return;
+    Main::sendOneTimeEvent(event);
+    settings().save();
+}
+
+} // namespace
+
+int LevelMapScreen::storedLevel() const { return settings().getInt(look_.progressKey); }
+
+void LevelMapScreen::buildMap(const std::function<void(engine::Node& card, int index)>& decorate,
+                              const std::function<void(engine::Node& card)>& clicked) {
+    takeLayer();
+    cardCount = mapCardCount(storedLevel());
+    cardWidth = canvasWidth / kCardsPerRow;
+    createScrollView();
+    createTitle();
+    for (int i = 0; i < cardCount; ++i) {
+        engine::Node& card = createCard(i);
+        decorate(card, i);
+        if (i == cardCount - 1) {
+            card.getComponent<engine::ui::Image>()->setSprite(look_.endMarker);
+            card.childNamed("myText")->getComponent<engine::ui::Text>()->text.clear();
+        }
+        card.getComponent<engine::ui::Button>()->onClick.add([&card, clicked] { clicked(card); });
+    }
+}
+
+void LevelMapScreen::takeLayer() {
+    theMain = &node().addComponent<engine::ui::UILayer>();
+    theMain->squareIfLandscape();
+    canvasHeight = theMain->height();
+    canvasWidth = theMain->width();
+}
+
+// The content is tall enough for every row of cards below the title, and never shorter
+// than the screen. A stored offset of 0 shows its top; more shows it scrolled down.
+void LevelMapScreen::createScrollView() {
+    const float w = canvasWidth, h = canvasHeight;
+    const float cardHeight = cardWidth * kCardHeightShare;
+    contentHeight_ = std::max(h, cardHeight * ((h / w * 14 + static_cast<float>(cardCount)) / kCardsPerRow));
+
+    engine::Node& view = engine::Node::create("ScrollView2", &theMain->node());
+    view.size = {w, h};
+    auto& scroll = view.addComponent<engine::ui::ScrollView>();
+
+    aViewport = &engine::Node::create("Content2", &view);
+    aViewport->size = {w, contentHeight_};
+    const float storedOffset = settings().getFloat(look_.scrollOffsetKey);
+    aViewport->localPosition = {0, storedOffset + (h - contentHeight_) * 0.5f, 0};
+    aViewport->addComponent<engine::ui::Image>().color = {0, 0, 0, 1};
+    aViewport->addComponent<engine::ui::Mask>();
+    scroll.setContent(*aViewport);
+}
+
+void LevelMapScreen::createTitle() {
+    engine::Node& title = engine::Node::create("myText", aViewport);
+    title.size = {canvasWidth, canvasHeight / 3};
+    title.localPosition = {0, contentHeight_ / 2 - canvasHeight / 6, 0};
+    addCentredText(title, "fonts/" + Main::getLangLabel(Main::aFontType),
+                   static_cast<int>(canvasWidth / 12 * Main::aFontSize))
+        .text = Main::getLangLabel(look_.title);
+}
+
+// The first row's centre lies a third of the screen below the content's top, under the
+// title.
+engine::Node& LevelMapScreen::createCard(int index) {
+    const int column = index % kCardsPerRow, row = index / kCardsPerRow;
+    const float cardHeight = cardWidth * kCardHeightShare;
+    const std::string number = std::to_string(index + 1);
+
+    engine::Node& card = engine::Node::create("card" + number, aViewport);
+    card.size = {cardWidth, cardHeight};
+    card.localPosition = {cardWidth * 0.5f + cardWidth * static_cast<float>(column) - canvasWidth * 0.5f,
+                          -static_cast<float>(row) * cardHeight + contentHeight_ * 0.5f - canvasHeight / 3, 0};
+    card.addComponent<engine::ui::Button>();
+    card.addComponent<engine::ui::Image>();
+    card.addComponent<TaluneObject>();
+
+    engine::Node& label = engine::Node::create("myText", &card);
+    label.size = {cardWidth, cardHeight};
+    label.localPosition = look_.numberPosition;
+    addCentredText(label, "fonts/Burbank Big Condensed", static_cast<int>(canvasWidth / 15 * 1.3f)).text = number;
+
+    applyProgress(card, index);
+    return card;
+}
+
+void LevelMapScreen::applyProgress(engine::Node& card, int index) {
+    const int level = storedLevel();
+    auto& image = *card.getComponent<engine::ui::Image>();
+    auto& label = *card.childNamed("myText")->getComponent<engine::ui::Text>();
+    label.color = look_.numberColor;
+    if (index < level) {
+        image.setSprite(look_.doneBackground);
+    } else if (index == level) {
+        image.setSprite(look_.currentBackground);
+    } else {
+        image.setSprite(look_.lockedBackground);
+        card.name += "xxx";
+        label.color = kLockedLabelColor;
+    }
+}
+
+engine::ui::Image& LevelMapScreen::showPicture(engine::Node& card, const std::string& picture) {
+    auto& image = *card.getComponent<engine::ui::Image>();
+    image.setSprite(picture);
+    image.preserveAspect = true;
+    card.childNamed("myText")->getComponent<engine::ui::Text>()->text.clear();
+    return image;
+}
+
+int LevelMapScreen::cardNumberOf(const engine::Node& card) {
+    std::string digits = card.name;
+    for (auto at = digits.find("card"); at != std::string::npos; at = digits.find("card")) digits.erase(at, 4);
+    return Main::SetInte(digits);
+}
+
+// The map reopens at the deepest position at which any card was ever clicked.
+void LevelMapScreen::rememberScrollOffset() {
+    const float offset = aViewport->localPosition.y - (canvasHeight - contentHeight_) * 0.5f;
+    if (offset > settings().getFloat(look_.scrollOffsetKey)) {
+        settings().setFloat(look_.scrollOffsetKey, offset);
+        settings().save();
+    }
+}
+
+// The first later level clicked offline reports "network_reachable", the first clicked
+// online "network_not_reachable".
+bool LevelMapScreen::networkAllows(int level) const {
+    if (level <= kLastOfflineLevel) return true;
+    if (!engine::platform().device->networkReachable()) {
+        reportOnceAndSave("network_reachable");
+        return false;
+    }
+    reportOnceAndSave("network_not_reachable");
+    return true;
+}
+
+void LevelMapScreen::chooseCard(engine::Node& card) {
+    Main::PlayClick("raw/cardnewgame");
+    levelButtonObject = card.ref();
+    card.getComponent<engine::ui::Button>()->interactable = false;
+    for (const auto& child : aViewport->children())
+        if (child.get() != &card) child->destroy();
+}
+
+void LevelMapScreen::update() {
+    if (engine::Node* chosen = levelButtonObject.get()) {
+        const float growth = static_cast<float>(static_cast<int>(cardWidth * 0.5f));
+        chosen->size = chosen->size + engine::Vec2{growth, growth};
+    }
+    if (engine::input().pointerHeld()) {
+        if (engine::Node* popup = popupPhotoBackground.get()) popup->destroy();
+    }
+}
+
+} // namespace talune
