@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
+#include "software_target.h"
 
 namespace {
 
@@ -77,15 +78,6 @@ struct BenchScene {
         } else {
             node.addComponent<Drifter>();
         }
-    }
-};
-
-struct SoftwareTarget {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    ~SoftwareTarget() {
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
     }
 };
 

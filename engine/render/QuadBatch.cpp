@@ -10,6 +10,11 @@ SDL_Color toSdlColor(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+Affine mirrored(const Affine& t, bool flipX, bool flipY) {
+    if (!flipX && !flipY) return t;
+    return t * Affine::trs({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+}
+
 void QuadBatch::add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
                     const Affine& toLayer, Color color) {
     if (toLayer.b == 0 && toLayer.c == 0) {
@@ -17,6 +22,11 @@ void QuadBatch::add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, 
         copyUpright(texture, target, source, toLayer, color);
         return;
     }
+    addGeometry(texture, textureSize, target, source, toLayer, color);
+}
+
+void QuadBatch::addGeometry(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
+                            const Affine& toLayer, Color color) {
     if (texture != texture_) flush();
     texture_ = texture;
     const SDL_Color c = toSdlColor(color);
@@ -37,13 +47,7 @@ void QuadBatch::add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, 
 
 void QuadBatch::copyUpright(SDL_Texture* texture, const Rect& target, const Rect& source, const Affine& toLayer,
                             Color color) {
-    const SDL_FPoint a = toScreen(toLayer.apply({target.left(), target.top()}));
-    const SDL_FPoint b = toScreen(toLayer.apply({target.right(), target.bottom()}));
-    // Edges are snapped to whole pixels, rounded the same way for every quad, so pieces that
-    // meet (the nine parts of a sliced picture) meet without a seam or an overlap.
-    const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
-    const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
-    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    const SDL_FRect dst = pixelRect(target, toLayer);
     const SDL_Color c = toSdlColor(color);
     if (!texture) {
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -57,6 +61,21 @@ void QuadBatch::copyUpright(SDL_Texture* texture, const Rect& target, const Rect
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_FRect QuadBatch::pixelRect(const Rect& target, const Affine& toLayer) const {
+    const SDL_FPoint a = toScreen(toLayer.apply({target.left(), target.top()}));
+    const SDL_FPoint b = toScreen(toLayer.apply({target.right(), target.bottom()}));
+    // Edges are snapped to whole pixels, rounded the same way for every quad, so pieces that
+    // meet (the nine parts of a sliced picture, tiles of a field) meet without a seam or an
+    // overlap.
+    const float x0 = std::round(std::min(a.x, b.x)), x1 = std::round(std::max(a.x, b.x));
+    const float y0 = std::round(std::min(a.y, b.y)), y1 = std::round(std::max(a.y, b.y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect QuadBatch::layerRect(const SDL_FRect& p) const {
+    return {{p.x + p.w / 2 - screen_.x / 2, screen_.y / 2 - (p.y + p.h / 2)}, {p.w, p.h}};
 }
 
 void QuadBatch::flush() {

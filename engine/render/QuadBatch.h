@@ -18,8 +18,17 @@ public:
     // texture of `textureSize`, y down); without a texture the rect is filled with the colour.
     void add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source, const Affine& toLayer,
              Color color);
+    // The same, always through SDL_RenderGeometry: quads of one texture added one after
+    // another go to the renderer in one call.
+    void addGeometry(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
+                     const Affine& toLayer, Color color);
     // Draws what was added since the last flush.
     void flush();
+
+    // The screen pixels an upright quad covers: its edges rounded to whole pixels.
+    SDL_FRect pixelRect(const Rect& target, const Affine& toLayer) const;
+    // A layer-space rect that covers exactly those pixels.
+    Rect layerRect(const SDL_FRect& pixels) const;
 
 private:
     // Screen pixels, y down.
@@ -34,5 +43,8 @@ private:
 };
 
 SDL_Color toSdlColor(Color color);
+
+// The transform that draws a picture mirrored about its node's axes.
+Affine mirrored(const Affine& toLayer, bool flipX, bool flipY);
 
 } // namespace engine::render

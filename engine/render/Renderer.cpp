@@ -14,15 +14,10 @@
 
 namespace engine::render {
 namespace {
-Affine mirrored(const Affine& t, bool flipX, bool flipY) {
-    if (!flipX && !flipY) return t;
-    return t * Affine::trs({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
-}
-
 Color times(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), world_(renderer) {}
 
 void Renderer::draw(const Scene& scene) {
     int w = 0, h = 0;
@@ -35,7 +30,7 @@ void Renderer::draw(const Scene& scene) {
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(renderer_);
     QuadBatch batch(renderer_, screen_);
-    // World sprites are drawn here, under the UI, once the world has a renderer.
+    world_.draw(scene, screen_, textures_, metrics_, batch);
     drawUi(scene, batch);
     batch.flush();
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/WorldPass.h"
 
 namespace engine {
 class Node;
@@ -32,6 +33,7 @@ public:
     Color clearColor{0, 0, 0, 1};
     SDL_Renderer* sdl() const { return renderer_; }
     TextureCache& textures() { return textures_; }
+    const WorldPass& world() const { return world_; }
 
 private:
     void drawUi(const Scene& scene, QuadBatch& batch);
@@ -42,6 +44,7 @@ private:
     SDL_Renderer* renderer_;
     TextureCache textures_;
     TtfFontMetrics metrics_;
+    WorldPass world_;
     Vec2 screen_;
     bool clipped_ = false;
     SDL_Rect clipRect_{};

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
+#include "engine/world/MadeTexture.h"
 
 namespace engine::render {
 namespace {
@@ -41,13 +42,16 @@ SpriteStore::~SpriteStore() { reset(); }
 void SpriteStore::reset() {
     for (auto& entry : pictures_)
         if (entry.second) SDL_FreeSurface(entry.second->surface);
-    for (auto& entry : variants_)
-        if (entry.second) SDL_FreeSurface(entry.second->surface);
+    for (auto& ofPicture : variants_)
+        for (auto& entry : ofPicture.second)
+            if (entry.second) SDL_FreeSurface(entry.second->surface);
     pictures_.clear();
     variants_.clear();
+    materials_.clear();
 }
 
 std::unique_ptr<SpritePicture> SpriteStore::load(const std::string& path) {
+    if (const auto made = world::madeTexture(path)) return filled(*made);
     const Resources& resources = assetResources();
     const auto file = resources.resolve(ResourceKind::Picture, path);
     if (!file) {
@@ -71,6 +75,19 @@ std::unique_ptr<SpritePicture> SpriteStore::load(const std::string& path) {
     return picture;
 }
 
+std::unique_ptr<SpritePicture> SpriteStore::filled(const world::MadeTexture& made) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, made.width, made.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        logError(std::string("a made texture cannot be created: ") + SDL_GetError());
+        return nullptr;
+    }
+    const Color c = made.color;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)));
+    auto picture = std::make_unique<SpritePicture>();
+    picture->surface = surface;
+    return picture;
+}
+
 const SpritePicture* SpriteStore::picture(const std::string& path) {
     auto it = pictures_.find(path);
     if (it == pictures_.end()) it = pictures_.emplace(path, load(path)).first;
@@ -78,46 +95,59 @@ const SpritePicture* SpriteStore::picture(const std::string& path) {
 }
 
 const SpritePicture* SpriteStore::picture(const std::string& path, const std::string& materialPath) {
+    if (materialPath.empty()) return picture(path);
+    const SpritePicture* variant = pictureWithMaterial(path, materialPath);
+    return variant ? variant : picture(path);
+}
+
+const SpritePicture* SpriteStore::pictureWithMaterial(const std::string& path, const std::string& materialPath) {
     const SpritePicture* plain = picture(path);
     if (!plain || materialPath.empty()) return plain;
-    const auto key = std::make_pair(path, materialPath);
-    auto it = variants_.find(key);
-    if (it == variants_.end()) {
+    auto& ofPicture = variants_[path];
+    auto it = ofPicture.find(materialPath);
+    if (it == ofPicture.end()) {
         std::unique_ptr<SpritePicture> variant;
-        if (const auto material = assetResources().material(materialPath)) {
+        if (const Material* m = material(materialPath)) {
             variant = std::make_unique<SpritePicture>(*plain);
             variant->surface = SDL_DuplicateSurface(plain->surface);
-            applyMaterial(variant->surface, *material);
+            applyMaterial(variant->surface, *m);
         }
-        it = variants_.emplace(key, std::move(variant)).first;
+        it = ofPicture.emplace(materialPath, std::move(variant)).first;
     }
-    return it->second ? it->second.get() : plain;
+    return it->second.get();
+}
+
+const Material* SpriteStore::material(const std::string& path) {
+    auto it = materials_.find(path);
+    if (it == materials_.end()) it = materials_.emplace(path, assetResources().material(path)).first;
+    return it->second ? &*it->second : nullptr;
+}
+
+Color recoloured(Color c, const Material& material) {
+    switch (material.effect) {
+    case MaterialEffect::Grayscale: {
+        const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        return {grey, grey, grey, c.a};
+    }
+    case MaterialEffect::Flash:
+        return {material.color.r, material.color.g, material.color.b, c.a};
+    case MaterialEffect::Tint: {
+        const float amount = std::clamp(material.amount, 0.0f, 1.0f);
+        return {c.r + (material.color.r - c.r) * amount, c.g + (material.color.g - c.g) * amount,
+                c.b + (material.color.b - c.b) * amount, c.a};
+    }
+    }
+    return c;
 }
 
 void applyMaterial(SDL_Surface* surface, const Material& material) {
     SDL_LockSurface(surface);
-    const Uint8 fr = toByte(material.color.r), fg = toByte(material.color.g), fb = toByte(material.color.b);
-    const float amount = std::clamp(material.amount, 0.0f, 1.0f);
     for (int y = 0; y < surface->h; ++y) {
         auto* px = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < surface->w; ++x, px += 4) {
             // RGBA32 is R, G, B, A in memory on every platform.
-            const float r = px[0] / 255.0f, g = px[1] / 255.0f, b = px[2] / 255.0f;
-            switch (material.effect) {
-            case MaterialEffect::Grayscale: {
-                const Uint8 grey = toByte(0.299f * r + 0.587f * g + 0.114f * b);
-                px[0] = px[1] = px[2] = grey;
-                break;
-            }
-            case MaterialEffect::Flash:
-                px[0] = fr, px[1] = fg, px[2] = fb;
-                break;
-            case MaterialEffect::Tint:
-                px[0] = toByte(r + (material.color.r - r) * amount);
-                px[1] = toByte(g + (material.color.g - g) * amount);
-                px[2] = toByte(b + (material.color.b - b) * amount);
-                break;
-            }
+            const Color out = recoloured({px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1}, material);
+            px[0] = toByte(out.r), px[1] = toByte(out.g), px[2] = toByte(out.b);
         }
     }
     SDL_UnlockSurface(surface);

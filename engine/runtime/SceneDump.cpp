@@ -8,6 +8,9 @@
 #include "engine/ui/Text.h"
 #include "engine/world/Body.h"
 #include "engine/world/BoxCollider.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldSprite.h"
+#include "engine/world/WorldText.h"
 
 namespace engine {
 namespace {
@@ -33,6 +36,26 @@ void dumpPhysics(const Node& node, std::string& out) {
     out += "}";
 }
 
+// What the world's camera draws of the node: where it stands in the world, the picture it
+// shows now (and its sheet frame and material), its text, and its sorting order.
+void dumpWorldDrawing(const Node& node, std::string& out) {
+    const auto* sprite = node.getComponent<world::WorldSprite>();
+    const auto* text = node.getComponent<world::WorldText>();
+    const auto* camera = node.getComponent<world::Camera>();
+    if (!sprite && !text && !camera) return;
+    const Vec3 w = node.worldPosition();
+    out += ",\"worldPosition\":[" + number(w.x) + "," + number(w.y) + "," + number(w.z) + "]";
+    if (camera) out += ",\"camera\":{\"halfHeight\":" + number(camera->orthographicHalfHeight) + "}";
+    if (sprite) {
+        const auto shown = sprite->shownAt(node.scene().frame());
+        if (!shown.picture.empty()) out += ",\"sprite\":" + jsonQuote(shown.picture);
+        if (shown.frame != 0) out += ",\"frame\":" + std::to_string(shown.frame);
+        if (!sprite->materialPath().empty()) out += ",\"material\":" + jsonQuote(sprite->materialPath());
+    }
+    if (text) out += ",\"text\":" + jsonQuote(text->text);
+    if (sprite || text) out += ",\"sortingOrder\":" + std::to_string(sprite ? sprite->sortingOrder : text->sortingOrder);
+}
+
 void dumpNode(const Node& node, std::string& out) {
     out += "{\"name\":" + jsonQuote(node.name);
     out += ",\"active\":";
@@ -47,6 +70,7 @@ void dumpNode(const Node& node, std::string& out) {
     if (p.x != 0 || p.y != 0 || p.z != 0)
         out += ",\"position\":[" + number(p.x) + "," + number(p.y) + "," + number(p.z) + "]";
     dumpPhysics(node, out);
+    dumpWorldDrawing(node, out);
     out += ",\"children\":[";
     bool first = true;
     for (auto& child : node.children()) {

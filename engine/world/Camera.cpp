@@ -5,12 +5,22 @@
 
 namespace engine::world {
 
-Camera* Camera::main(const Scene& scene) {
-    for (Node* node : scene.findAllWithTag(kMainTag)) {
-        if (auto* camera = node->getComponent<Camera>(); camera && camera->enabled) return camera;
+namespace {
+// Depth first in creation order, stopping at the first: the main camera is usually a root
+// made early, found without walking the whole scene.
+Camera* firstMainCamera(const std::vector<std::shared_ptr<Node>>& nodes) {
+    for (const auto& node : nodes) {
+        if (!node->activeSelf()) continue;
+        if (node->tag == Camera::kMainTag) {
+            if (auto* camera = node->getComponent<Camera>(); camera && camera->enabled) return camera;
+        }
+        if (Camera* found = firstMainCamera(node->children())) return found;
     }
     return nullptr;
 }
+} // namespace
+
+Camera* Camera::main(const Scene& scene) { return firstMainCamera(scene.roots()); }
 
 Vec3 Camera::position() const { return node().worldPosition(); }
 

@@ -1,0 +1,66 @@
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace engine::render {
+
+struct SpritePicture;
+
+// Frames of pictures made ready to be copied pixel for pixel: scaled to the size they are
+// drawn at, mirrored or given a quarter turn and multiplied by their colour beforehand, in the pixel format the
+// runtime draws into, and cut down to the part that shows anything. The software renderer
+// copies such a picture several times faster than one it has to scale, mirror or colour
+// on the way, and copies an opaque one without blending at all. The least recently drawn
+// go first once they hold more than the bound.
+class FittedTextures {
+public:
+    // The frame is scaled to width x height (height x width when transposed), its rows and
+    // columns swapped when transposed (a quarter turn, with a mirroring), then mirrored.
+    struct Request {
+        const SpritePicture* picture = nullptr;
+        SDL_Rect source{};  // the frame, in picture pixels
+        int width = 0, height = 0;  // as drawn
+        bool transpose = false;
+        bool flipX = false, flipY = false;
+        SDL_Color color{255, 255, 255, 255};
+    };
+    struct Fitted {
+        SDL_Texture* texture = nullptr;  // null: nothing shows
+        SDL_Rect inked{};                // where the texture goes within the width x height
+    };
+
+    explicit FittedTextures(SDL_Renderer* renderer, std::size_t byteBound = 48u << 20);
+    ~FittedTextures();
+    FittedTextures(const FittedTextures&) = delete;
+    FittedTextures& operator=(const FittedTextures&) = delete;
+
+    Fitted fitted(const Request& request);
+    std::size_t bytes() const { return bytes_; }
+    std::size_t count() const { return entries_.size(); }
+
+private:
+    using Key = std::tuple<const SpritePicture*, int, int, int, int, int, int, int, Uint32>;
+    struct Entry {
+        Fitted fitted;
+        std::size_t bytes = 0;
+        std::list<Key>::iterator age;
+    };
+    static Key keyOf(const Request& request);
+    Fitted make(const Request& request) const;
+    void evictBeyondBound();
+
+    SDL_Renderer* renderer_;
+    std::size_t bound_;
+    std::size_t bytes_ = 0;
+    std::map<Key, Entry> entries_;
+    std::list<Key> recent_;  // front: drawn most recently
+    // The entry asked for last; it is at the front of recent_, so never the one evicted.
+    const std::pair<const Key, Entry>* last_ = nullptr;
+};
+
+} // namespace engine::render

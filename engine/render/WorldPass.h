@@ -1,0 +1,81 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/FittedTextures.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/world/WorldDrawList.h"
+
+namespace engine {
+class Scene;
+struct Material;
+} // namespace engine
+
+namespace engine::render {
+
+class QuadBatch;
+class TextureCache;
+struct SpritePicture;
+
+// Draws the world as the main camera sees it, before the UI: the sprites and texts in
+// drawing order, each only when it reaches the screen. Sprites of one picture that follow
+// each other in that order go to the renderer in one geometry call. On the software
+// renderer an upright sprite is drawn from a copy of its frame fitted to its size on the
+// screen (see FittedTextures); turned ones, and every sprite on other renderers, are drawn
+// from the picture itself. Without a main camera nothing of the world is drawn.
+class WorldPass {
+public:
+    explicit WorldPass(SDL_Renderer* renderer);
+
+    void draw(const Scene& scene, Vec2 screenSize, TextureCache& textures, ui::FontMetrics& metrics,
+              QuadBatch& batch);
+    // Sprites and texts the last draw reached the screen with.
+    std::size_t drawnCount() const { return items_.size(); }
+
+private:
+    struct SpriteLook {
+        const SpritePicture* picture = nullptr;
+        Rect source;  // the frame, in picture pixels
+        Rect target;  // in the node's space
+    };
+    struct TextLook {
+        ui::TextLayout layout;
+        ui::FontKey font;
+        std::vector<Vec2> lineCentres;  // in raster pixels from the anchor point
+        float pixelsPerUnit = 1;        // raster pixels per unit of the node's space
+        Color color;
+    };
+    // What each offered item draws, by its sequence, filled while the list is collected.
+    struct Look {
+        SpriteLook sprite;
+        int text = -1;  // index into texts_
+    };
+
+    std::optional<Rect> measure(const world::WorldItem& item, ui::FontMetrics& metrics);
+    std::optional<Rect> measureSprite(const world::WorldItem& item, Look& look);
+    std::optional<Rect> measureText(const world::WorldItem& item, Look& look, ui::FontMetrics& metrics);
+    void drawSprite(const world::WorldItem& item, const SpriteLook& look, TextureCache& textures, QuadBatch& batch);
+    void drawText(const world::WorldItem& item, const TextLook& look, TextureCache& textures, QuadBatch& batch);
+
+    bool software_;
+    FittedTextures fitted_;
+    std::uint64_t frame_ = 0;
+    struct PictureLookup {
+        std::string path, material;
+        const SpritePicture* picture = nullptr;
+    } lastPicture_;
+    std::vector<world::WorldItem> items_;
+    std::vector<Look> looks_;
+    std::vector<TextLook> texts_;
+};
+
+// How a world text's glyphs are coloured through its material: the colour itself for the
+// font's own material (empty or the font's path), recoloured by a material resource, or
+// nothing when the path names no material.
+std::optional<Color> textColour(Color color, const std::string& materialPath, const std::string& fontPath);
+
+} // namespace engine::render

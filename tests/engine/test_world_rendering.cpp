@@ -1,0 +1,357 @@
+// The world as the renderer draws it: pixels of a 200 x 200 software renderer under a
+// camera that shows 2 x 2 world units, so one unit is 100 pixels and a picture at 100
+// pixels per unit is drawn at its own size.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Assets.h"
+#include "engine/render/FittedTextures.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteStore.h"
+#include "engine/testing/ScratchFolder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UILayer.h"
+#include "engine/world/Camera.h"
+#include "engine/world/MadeTexture.h"
+#include "engine/world/WorldSprite.h"
+#include "engine/world/WorldText.h"
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Node;
+using engine::Scene;
+using engine::Vec2;
+using engine::Vec3;
+using engine::world::WorldSprite;
+using engine::world::WorldText;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    friend bool operator==(Rgb, Rgb) = default;
+};
+std::ostream& operator<<(std::ostream& out, Rgb c) { return out << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+
+constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+
+SDL_Surface* picture(int w, int h, std::vector<std::pair<SDL_Rect, Rgb>> fills) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (auto& [rect, c] : fills)
+        SDL_FillRect(s, rect.w ? &rect : nullptr,
+                     SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255));
+    return s;
+}
+
+// Pictures: "pics/red" 40 x 40; "pics/quarters" 40 x 40 in four colours; "pics/sheet"
+// 20 x 20 cut into 2 x 2 frames of red, green, blue and white at 10 pixels per unit;
+// "pics/grey" a grayscale material; the DejaVu font.
+class WorldRendering : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(root_ / "pics");
+        fs::create_directories(root_ / "fonts");
+        fs::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root_ / "fonts/DejaVuSans.ttf");
+        save(picture(40, 40, {{{}, kRed}}), "pics/red");
+        save(picture(40, 40, {{{0, 0, 20, 20}, kRed}, {{20, 0, 20, 20}, kGreen}, {{0, 20, 20, 20}, kBlue},
+                              {{20, 20, 20, 20}, kWhite}}),
+             "pics/quarters");
+        save(picture(20, 20, {{{0, 0, 10, 10}, kRed}, {{10, 0, 10, 10}, kGreen}, {{0, 10, 10, 10}, kBlue},
+                              {{10, 10, 10, 10}, kWhite}}),
+             "pics/sheet");
+        root_.write("pics/sheet.json", R"({"pixelsPerUnit": 10, "grid": [2, 2, 4]})");
+        root_.write("pics/grey.material.json", R"({"effect": "grayscale"})");
+        resources_ = std::make_unique<engine::Resources>(root_.path());
+        engine::render::useAssetResources(resources_.get());
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl_ = SDL_CreateSoftwareRenderer(target_);
+        ASSERT_NE(sdl_, nullptr) << SDL_GetError();
+        camera_.tag = engine::world::Camera::kMainTag;
+        camera_.addComponent<engine::world::Camera>().orthographicHalfHeight = 1;
+    }
+    void TearDown() override {
+        renderer_.reset();
+        SDL_DestroyRenderer(sdl_);
+        SDL_FreeSurface(target_);
+        engine::render::useAssetResources(nullptr);
+    }
+
+    void save(SDL_Surface* s, const std::string& path) {
+        IMG_SavePNG(s, (root_ / (path + ".png")).string().c_str());
+        SDL_FreeSurface(s);
+    }
+
+    WorldSprite& sprite(const std::string& picture, Vec3 position, int order = 0, Node* parent = nullptr) {
+        Node& node = scene_.createNode(picture, parent);
+        node.localPosition = position;
+        auto& s = node.addComponent<WorldSprite>();
+        s.setSprite(picture);
+        s.sortingOrder = order;
+        return s;
+    }
+
+    WorldText& text(const std::string& content, Vec3 position, engine::world::TextAnchor anchor) {
+        Node& node = scene_.createNode("text");
+        node.localPosition = position;
+        auto& t = node.addComponent<WorldText>();
+        t.text = content;
+        t.fontPath = t.materialPath = "fonts/DejaVuSans";
+        t.fontSize = 40;
+        t.characterSize = 0.1f;  // 40 font pixels make 0.4 units: 40 screen pixels
+        t.anchor = anchor;
+        return t;
+    }
+
+    void draw() {
+        if (!renderer_) renderer_ = std::make_unique<engine::render::Renderer>(sdl_);
+        renderer_->draw(scene_);
+    }
+
+    // The pixel at a world point, the camera standing at the origin.
+    Rgb at(Vec2 world) const {
+        const int x = 100 + static_cast<int>(std::floor(world.x * 100));
+        const int y = 99 - static_cast<int>(std::floor(world.y * 100));
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<const Uint32*>(target_->pixels)[y * target_->pitch / 4 + x], target_->format, &r, &g, &b);
+        return {r, g, b};
+    }
+
+    engine::ScratchFolder root_;
+    std::unique_ptr<engine::Resources> resources_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<engine::render::Renderer> renderer_;
+    Scene scene_;
+    Node& camera_ = scene_.createNode("Main Camera");
+};
+
+TEST_F(WorldRendering, SpritesStandWhereTheCameraLooksAtTheirPixelSize) {
+    sprite("pics/red", {0.5f, 0.25f, 3});
+    draw();
+    EXPECT_EQ(at({0.5f, 0.25f}), kRed);
+    EXPECT_EQ(at({0.31f, 0.06f}), kRed) << "40 pixels wide at 100 pixels per unit: 0.4 units";
+    EXPECT_EQ(at({0.29f, 0.25f}), kBlack);
+    EXPECT_EQ(at({0.5f, 0.46f}), kBlack);
+    camera_.localPosition = {0.5f, 0.25f, 0};
+    draw();
+    EXPECT_EQ(at({0, 0}), kRed) << "the camera moved onto the sprite";
+    EXPECT_EQ(at({0.5f, 0.25f}), kBlack);
+}
+
+TEST_F(WorldRendering, SortingOrderThenDepthThenSceneOrder) {
+    sprite("pics/sheet", {0, 0, 1}).frame = 1;      // green, nearest
+    sprite("pics/sheet", {0, 0, 9}).frame = 2;      // blue, farthest
+    sprite("pics/red", {0, 0, 30}, 1);              // highest order, on top despite its depth
+    draw();
+    EXPECT_EQ(at({0, 0}), kRed);
+    EXPECT_EQ(at({0.3f, 0}), kGreen) << "outside the small red: the nearer of the two sheets";
+    scene_.createNode("later").localPosition = {};
+    sprite("pics/sheet", {0, 0, 1}).frame = 3;      // white, same keys as the green, later
+    draw();
+    EXPECT_EQ(at({0.3f, 0}), kWhite);
+}
+
+TEST_F(WorldRendering, SheetFramesAtTheSidecarsPixelsPerUnit) {
+    WorldSprite& sheet = sprite("pics/sheet", {0, 0, 5});
+    const Rgb frames[] = {kRed, kGreen, kBlue, kWhite};
+    for (int frame = 0; frame < 4; ++frame) {
+        sheet.frame = frame;
+        draw();
+        EXPECT_EQ(at({0.45f, -0.45f}), frames[frame]) << "a frame of 10 pixels at 10 per unit fills one unit";
+        EXPECT_EQ(at({-0.45f, 0.45f}), frames[frame]);
+    }
+    EXPECT_EQ(at({0.55f, 0}), kBlack);
+}
+
+struct PlacementCase {
+    const char* name;
+    float degrees;
+    bool flipX, flipY;
+    Rgb upperLeft, upperRight;  // what the screen shows there
+};
+
+class WorldRenderingPlacement : public WorldRendering, public testing::WithParamInterface<PlacementCase> {};
+
+// "pics/quarters": red upper left, green upper right, blue lower left, white lower right.
+// Upright placements and quarter turns are drawn from fitted copies, the others through
+// geometry; all must agree on where each part of the picture goes.
+INSTANTIATE_TEST_SUITE_P(
+    TurnsAndMirrors, WorldRenderingPlacement,
+    testing::Values(PlacementCase{"upright", 0, false, false, kRed, kGreen},
+                    PlacementCase{"quarterTurn", 90, false, false, kGreen, kWhite},
+                    PlacementCase{"halfTurn", 180, false, false, kWhite, kBlue},
+                    PlacementCase{"threeQuarterTurns", 270, false, false, kBlue, kRed},
+                    PlacementCase{"quarterTurnBack", -90, false, false, kBlue, kRed},
+                    PlacementCase{"mirrored", 0, true, false, kGreen, kRed},
+                    PlacementCase{"upsideDown", 0, false, true, kBlue, kWhite},
+                    PlacementCase{"mirroredQuarterTurn", 90, true, false, kRed, kBlue},
+                    PlacementCase{"upsideDownQuarterTurn", 90, false, true, kWhite, kGreen},
+                    PlacementCase{"bothWaysHalfTurn", 180, true, true, kRed, kGreen}),
+    [](const testing::TestParamInfo<PlacementCase>& placement) { return std::string(placement.param.name); });
+
+TEST_P(WorldRenderingPlacement, PartsOfThePictureGoWhereTheTransformPutsThem) {
+    const PlacementCase& c = GetParam();
+    WorldSprite& quarters = sprite("pics/quarters", {0, 0, 5});
+    quarters.node().localRotation = c.degrees;
+    quarters.flipX = c.flipX;
+    quarters.flipY = c.flipY;
+    draw();
+    EXPECT_EQ(at({-0.1f, 0.1f}), c.upperLeft);
+    EXPECT_EQ(at({0.1f, 0.1f}), c.upperRight);
+    EXPECT_EQ(at({0.25f, 0}), kBlack);
+}
+
+TEST_F(WorldRendering, OtherTurnsAreDrawnTurned) {
+    sprite("pics/quarters", {0, 0, 5}).node().localRotation = 45;
+    draw();
+    EXPECT_EQ(at({-0.14f, 0}), kRed) << "the upper left quarter turned to the left";
+    EXPECT_EQ(at({0, 0.14f}), kGreen);
+    EXPECT_EQ(at({0, -0.14f}), kBlue);
+    EXPECT_EQ(at({0.14f, 0}), kWhite);
+    EXPECT_EQ(at({-0.18f, 0.18f}), kBlack) << "the old corner is left empty";
+}
+
+TEST_F(WorldRendering, MaterialsAndColourChangeThePixelsAndAMissingMaterialDrawsNothing) {
+    WorldSprite& red = sprite("pics/red", {-0.5f, 0, 5});
+    red.setMaterial("pics/grey");
+    WorldSprite& faded = sprite("pics/red", {0.5f, 0, 5});
+    faded.color = {0, 1, 1, 0.5f};
+    draw();
+    const Rgb grey = at({-0.5f, 0});
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+    EXPECT_NEAR(grey.r, 76, 2) << "the weight of red in grey";
+    EXPECT_EQ(at({0.5f, 0}), kBlack) << "red times cyan is black, half over black";
+    faded.color = {1, 1, 1, 0.5f};
+    draw();
+    EXPECT_NEAR(at({0.5f, 0}).r, 128, 2);
+    red.setMaterial("pics/no-such-material");
+    draw();
+    EXPECT_EQ(at({-0.5f, 0}), kBlack);
+}
+
+TEST_F(WorldRendering, MadeTexturesDrawTheirColourInTheWorldAndInTheUi) {
+    const std::string cyan = engine::world::makeTexture(50, 50, {0, 1, 1, 1});
+    sprite(cyan, {-0.5f, 0.5f, 5});
+    Node& layer = scene_.createNode("Layer");
+    layer.addComponent<engine::ui::UILayer>();
+    Node& image = scene_.createNode("image", &layer);
+    image.localPosition = {50, -50, 0};
+    image.size = {20, 20};
+    image.addComponent<engine::ui::Image>().setSprite(cyan);
+    draw();
+    EXPECT_EQ(at({-0.5f, 0.5f}), (Rgb{0, 255, 255}));
+    EXPECT_EQ(at({-0.5f, 0.76f}), kBlack) << "50 pixels make half a unit";
+    EXPECT_EQ(at({0.5f, -0.5f}), (Rgb{0, 255, 255}));
+}
+
+TEST_F(WorldRendering, TheWorldIsDrawnUnderTheUi) {
+    sprite("pics/red", {0, 0, 1}, 1000);
+    Node& layer = scene_.createNode("Layer");
+    layer.addComponent<engine::ui::UILayer>();
+    Node& image = scene_.createNode("cover", &layer);
+    image.size = {10, 10};
+    image.addComponent<engine::ui::Image>().color = {0, 0, 1, 1};
+    draw();
+    EXPECT_EQ(at({0, 0}), kBlue);
+    EXPECT_EQ(at({0.1f, 0.1f}), kRed);
+}
+
+TEST_F(WorldRendering, OnlyWhatTheMainCameraSeesIsDrawn) {
+    for (int i = 0; i < 10; ++i) sprite("pics/red", {static_cast<float>(i) - 4.5f, 0, 5});
+    sprite("pics/red", {0, 0, -1});  // behind the camera
+    draw();
+    EXPECT_EQ(renderer_->world().drawnCount(), 2u) << "two of the ten reach the screen";
+    EXPECT_EQ(at({-0.5f, 0}), kRed);
+    camera_.getComponent<engine::world::Camera>()->enabled = false;
+    draw();
+    EXPECT_EQ(renderer_->world().drawnCount(), 0u) << "no main camera, no world";
+    EXPECT_EQ(at({-0.5f, 0}), kBlack);
+}
+
+TEST_F(WorldRendering, FrameAnimationsFollowTheScenesFrames) {
+    WorldSprite& sheet = sprite("pics/sheet", {0, 0, 5});
+    sheet.animate({{"pics/sheet", 2}, {"pics/red", 0}}, 30);
+    draw();
+    EXPECT_EQ(at({0.45f, 0.45f}), kBlue);
+    scene_.step();
+    scene_.step();
+    draw();
+    EXPECT_EQ(at({0, 0}), kRed);
+    EXPECT_EQ(at({0.45f, 0.45f}), kBlack);
+}
+
+// A full block glyph: ink from the left to the right of its advance.
+const std::string kBlock = "\xe2\x96\x88";
+
+TEST_F(WorldRendering, WorldTextsStandOnTheirAnchorInTheirColour) {
+    WorldText& upperLeft = text(kBlock, {-0.9f, 0.9f, 2}, engine::world::TextAnchor::UpperLeft);
+    upperLeft.color = {1, 1, 0, 1};
+    text(kBlock, {0.9f, -0.9f, 2}, engine::world::TextAnchor::LowerRight);
+    draw();
+    EXPECT_EQ(at({-0.85f, 0.75f}), (Rgb{255, 255, 0})) << "below and right of the upper-left anchor";
+    EXPECT_EQ(at({-0.95f, 0.75f}), kBlack) << "nothing left of it";
+    EXPECT_EQ(at({0.85f, -0.75f}), kWhite) << "above and left of the lower-right anchor";
+    EXPECT_EQ(at({0.95f, -0.75f}), kBlack);
+    EXPECT_EQ(at({0, 0}), kBlack);
+}
+
+TEST_F(WorldRendering, WorldTextsTakeTheirMaterialOrNothing) {
+    WorldText& label = text(kBlock, {0, 0, 2}, engine::world::TextAnchor::MiddleCenter);
+    label.color = {1, 0, 0, 1};
+    label.materialPath = "pics/grey";
+    draw();
+    const Rgb grey = at({0, 0});
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_NEAR(grey.r, 76, 2);
+    label.materialPath = "fonts/Missing";
+    draw();
+    EXPECT_EQ(at({0, 0}), kBlack);
+    label.materialPath = "";
+    draw();
+    EXPECT_EQ(at({0, 0}), kRed) << "no material: the font's own";
+}
+
+TEST_F(WorldRendering, TextGrowsWithTheNodesScaleAndTheCharacterSize) {
+    WorldText& label = text(kBlock, {0, 0, 2}, engine::world::TextAnchor::MiddleCenter);
+    draw();
+    EXPECT_EQ(at({0, 0.15f}), kWhite);
+    EXPECT_EQ(at({0, 0.35f}), kBlack);
+    label.node().localScale = {2, 2, 1};
+    draw();
+    EXPECT_EQ(at({0, 0.35f}), kWhite);
+    label.node().localScale = {1, 1, 1};
+    label.characterSize = 0.2f;
+    draw();
+    EXPECT_EQ(at({0, 0.35f}), kWhite);
+}
+
+// Fitted copies are kept within their bound, the newest always kept.
+TEST_F(WorldRendering, FittedCopiesStayWithinTheirBound) {
+    const auto* red = engine::render::SpriteStore::shared().picture("pics/red");
+    ASSERT_NE(red, nullptr);
+    engine::render::FittedTextures fitted(sdl_, 3 * 20 * 20 * 4);
+    using Request = engine::render::FittedTextures::Request;
+    const auto first = fitted.fitted(Request{red, {0, 0, 40, 40}, 20, 20});
+    EXPECT_EQ(fitted.fitted(Request{red, {0, 0, 40, 40}, 20, 20}).texture, first.texture) << "kept";
+    EXPECT_EQ(first.inked.w, 20);
+    for (int size = 21; size < 25; ++size) fitted.fitted(Request{red, {0, 0, 40, 40}, size, 20});
+    EXPECT_LE(fitted.bytes(), 3u * 20 * 20 * 4);
+    EXPECT_EQ(fitted.count(), 2u);
+    EXPECT_EQ(fitted.fitted(Request{red, {0, 0, 40, 40}, 400, 400}).inked.w, 400) << "too large, kept all the same";
+    EXPECT_EQ(fitted.count(), 1u);
+    const std::string clear = engine::world::makeTexture(8, 8, {1, 1, 1, 0});
+    const auto nothing = fitted.fitted(Request{engine::render::SpriteStore::shared().picture(clear), {0, 0, 8, 8}, 8, 8});
+    EXPECT_EQ(nothing.texture, nullptr) << "a picture that shows nothing draws nothing";
+}
+
+} // namespace
