@@ -147,10 +147,42 @@ engine::ui::Image& LevelMapScreen::showPicture(engine::Node& card, const std::st
     return image;
 }
 
+engine::Node& LevelMapScreen::showPopupShade(const std::string& name, float alpha) {
+    Main::PlayClick("raw/opencard2");
+    engine::Node& shade = engine::Node::create(name, &theMain->node());
+    shade.size = {canvasWidth, canvasHeight};
+    shade.addComponent<engine::ui::Image>().color = {0, 0, 0, alpha};
+    popupPhotoBackground = shade.ref();
+    return shade;
+}
+
+engine::Node& LevelMapScreen::addPopupPicture(engine::Node& shade, const std::string& name, const std::string& picture) {
+    engine::Node& node = engine::Node::create(name, &shade);
+    node.size = {canvasWidth - 50, canvasHeight};
+    auto& image = node.addComponent<engine::ui::Image>();
+    image.setSprite(picture);
+    image.preserveAspect = true;
+    return node;
+}
+
 int LevelMapScreen::cardNumberOf(const engine::Node& card) {
     std::string digits = card.name;
     for (auto at = digits.find("card"); at != std::string::npos; at = digits.find("card")) digits.erase(at, 4);
     return Main::SetInte(digits);
+}
+
+bool LevelMapScreen::takesClick(engine::Node& card) {
+    rememberScrollOffset();
+    if (card.name.find("xxx") == std::string::npos) return true;
+    Main::PlayClick("raw/islocked");
+    return false;
+}
+
+bool LevelMapScreen::chooseLevel(engine::Node& card) {
+    if (!networkAllows(cardNumberOf(card))) return false;
+    chooseCard(card);
+    card.setParent(&theMain->node(), true);
+    return true;
 }
 
 // The map reopens at the deepest position at which any card was ever clicked.

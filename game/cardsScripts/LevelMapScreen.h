@@ -53,13 +53,20 @@ protected:
 
     // Read afresh each time: passing a special card while building moves the progress on.
     int storedLevel() const;
-    void rememberScrollOffset();
-    // Whether a level may open now; a later level without the network may not. Each of the
-    // two network events goes out once per device, for both maps together.
-    bool networkAllows(int level) const;
+    // The start of every click: the scroll offset is remembered, and a locked card only
+    // plays its refusal. False when the card refuses the click.
+    bool takesClick(engine::Node& card);
+    // A click on a level card. False when a later level finds no network; otherwise the card
+    // becomes the chosen one and moves onto the layer, where no mask clips it as it swells.
+    bool chooseLevel(engine::Node& card);
     // Only the chosen card stays; it takes no more clicks, so a second tap cannot open the
     // level twice.
     void chooseCard(engine::Node& card);
+
+    // A popup's shade over the whole screen, which catches the presses meant for the map
+    // until the next press closes it, and a fitted picture on it (W - 50 by H).
+    engine::Node& showPopupShade(const std::string& name, float alpha);
+    engine::Node& addPopupPicture(engine::Node& shade, const std::string& name, const std::string& picture);
 
     // The number on a card: its name without "card".
     static int cardNumberOf(const engine::Node& card);
@@ -74,6 +81,9 @@ private:
     void createTitle();
     engine::Node& createCard(int index);
     void applyProgress(engine::Node& card, int index);
+    void rememberScrollOffset();
+    // Each of the two network events goes out once per device, for both maps together.
+    bool networkAllows(int level) const;
 
     LevelMapLook look_;
 };

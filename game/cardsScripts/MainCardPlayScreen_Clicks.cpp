@@ -17,12 +17,8 @@ constexpr double kLeaveDelaySeconds = 0.15;
 } // namespace
 
 void MainCardPlayScreen_Script::FooOnClick(engine::Node* clickedCardObject) {
-    rememberScrollOffset();
     engine::Node& card = *clickedCardObject;
-    if (card.name.find("xxx") != std::string::npos) {
-        Main::PlayClick("raw/islocked");
-        return;
-    }
+    if (!takesClick(card)) return;
     const std::string& content = card.getComponent<TaluneObject>()->imgPath;
     if (isCardFightRecord(content)) {
         openBossFight(card);
@@ -32,13 +28,10 @@ void MainCardPlayScreen_Script::FooOnClick(engine::Node* clickedCardObject) {
         popupPhotoShow(content);
         return;
     }
-    if (!networkAllows(cardNumberOf(card))) {
+    if (!chooseLevel(card)) {
         popupPhotoShow("shapes/no_internet_connection");
         return;
     }
-    chooseCard(card);
-    // On the layer the card is no longer clipped by the content's mask while it swells.
-    card.setParent(&theMain->node(), true);
     invoke(&MainCardPlayScreen_Script::changeScreen, kLeaveDelaySeconds);
 }
 
@@ -50,19 +43,7 @@ void MainCardPlayScreen_Script::openBossFight(engine::Node& card) {
 }
 
 void MainCardPlayScreen_Script::popupPhotoShow(const std::string& photoPath) {
-    Main::PlayClick("raw/opencard2");
-    const float w = canvasWidth, h = canvasHeight;
-    // The shade covers the whole screen and so catches the presses meant for the map.
-    engine::Node& shade = engine::Node::create("waitingAnimationBackground", &theMain->node());
-    shade.size = {w, h};
-    shade.addComponent<engine::ui::Image>().color = {0, 0, 0, 0.3f};
-    popupPhotoBackground = shade.ref();
-
-    engine::Node& photo = engine::Node::create("waitingAnimationImage", &shade);
-    photo.size = {w - 50, h};
-    auto& image = photo.addComponent<engine::ui::Image>();
-    image.setSprite(photoPath);
-    image.preserveAspect = true;
+    addPopupPicture(showPopupShade("waitingAnimationBackground", 0.3f), "waitingAnimationImage", photoPath);
 }
 
 void MainCardPlayScreen_Script::changeScreen() {

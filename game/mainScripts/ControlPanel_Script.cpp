@@ -8,7 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UILayer.h"
+#include "game/actionScripts/ActionPlayScreen_Script.h"
+#include "game/actionScripts/ActionWorld.h"
 #include "game/mainScripts/ButtonClicker.h"
+#include "game/mainScripts/CameraScript.h"
 #include "game/mainScripts/LanguageMenu.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/ScreenRoutes.h"
@@ -155,12 +158,27 @@ void ControlPanel_Script::chooseLanguage(const std::string& word) {
 
 void ControlPanel_Script::goHome() {
     engine::Node& owner = *thisGameObject;
+    // In the test mode the action play's home button offers the weapon choice instead.
+    if (goToView == "ActionPlayScreen" && Main::testModeActive) {
+        ActionPlayScreen_Script::showSelectScreen = true;
+        return;
+    }
+    CameraScript::actionPlayScreenOn = false;
     if (auto* music = Main::mainAudioBackgroundSource.get()) music->setVolume(0.5f);
     engine::logDebug("GO FROM :: " + owner.name + " >> TO >> " + goToView);
     owner.destroy();
     if (goToView == "CardPlayScreen") openCardMap();
     else if (goToView == "MainCardPlayScreen" || goToView == "MainActionPlayScreen" || goToView == "PlayScreen")
         openStartScreen();
+    else if (goToView == "ActionPlayScreen") leaveActionPlay();
+}
+
+// The play's own nodes hang on the camera; the rest went with the screen's node.
+void ControlPanel_Script::leaveActionPlay() {
+    engine::Node& camera = actionCameraNode();
+    CameraScript::detachFrom(camera);
+    for (const auto& child : camera.children()) child->destroy();
+    openActionMap();
 }
 
 void ControlPanel_Script::refreshGameLangauge() { engine::Scene::current().requestReload(); }

@@ -47,6 +47,7 @@ private:
     void showLanguageMenu(bool shown);
     void chooseLanguage(const std::string& word);
     void goHome();
+    void leaveActionPlay();
 };
 
 } // namespace talune

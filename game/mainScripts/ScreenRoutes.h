@@ -42,4 +42,10 @@ void openCardMap();
 // is built in the next frame.
 void openCardBoard(int level);
 
+// The action level map, built in the next frame.
+void openActionMap();
+
+// The action play of a level (1 or more), set up in the next frame.
+void openActionPlay(int level);
+
 } // namespace talune

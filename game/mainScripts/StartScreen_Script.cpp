@@ -136,6 +136,10 @@ void StartScreen_Script::changeScreen() {
         node().destroy();
         openCardMap();
         MouseClickingEnable = true;
+    } else if (buttonName == "button3") {
+        node().destroy();
+        openActionMap();
+        MouseClickingEnable = true;
     } else if (buttonName == "button4") {
         openWebSite();
     }

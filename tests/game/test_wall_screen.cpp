@@ -166,7 +166,7 @@ TEST(WallKnocks, PressesOnTheStartScreensButtonsAreNoKnocks) {
     FightWorld world;
     talune::openStartScreen();
     world.runFrames(2);
-    for (int i = 0; i < 5; ++i) world.tap(*Main::StartScreen_Object->childNamed("button3"));
+    for (int i = 0; i < 5; ++i) world.tap(*Main::StartScreen_Object->childNamed("button1"));
     world.runFrames(1);
     EXPECT_FALSE(Main::WallPlayScreen_Object);
 }

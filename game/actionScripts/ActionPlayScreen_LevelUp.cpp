@@ -1,0 +1,133 @@
+#include <algorithm>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/world/BoxCollider.h"
+#include "engine/world/WorldSprite.h"
+#include "game/actionScripts/ActionPlayScreen_Script.h"
+#include "game/actionScripts/ActionRules.h"
+#include "game/actionScripts/ActionUnlocks.h"
+#include "game/actionScripts/ActionWorld.h"
+#include "game/actionScripts/ClickableGameObject.h"
+#include "game/actionScripts/FireballObject.h"
+#include "game/actionScripts/KnifeObject.h"
+#include "game/actionScripts/TaluneScript.h"
+#include "game/actionScripts/booksroundObject.h"
+#include "game/mainScripts/Main.h"
+
+namespace talune {
+namespace {
+
+using engine::world::TextAnchor;
+
+constexpr int kAdvertEveryViews = 10;
+constexpr int kFirstAdvertLevel = 5;
+const engine::Color kNewItemColor{1, 0.92156863f, 0.015686275f, 1};
+
+ActionItemFields* itemFields(const std::string& key) {
+    auto& table = ActionPlayScreen_Script::itemsDictionary;
+    const auto found = std::find_if(table.begin(), table.end(), [&](const auto& item) { return item.first == key; });
+    return found == table.end() ? nullptr : &found->second;
+}
+
+engine::Node& textNode(engine::Node& parent, const std::string& name, engine::Vec3 position) {
+    engine::Node& node = engine::Node::create(name, &parent);
+    node.localPosition = position;
+    return node;
+}
+
+} // namespace
+
+void ActionPlayScreen_Script::selectWeaponsViewFunction() {
+    if (endScreenViewGameObject || selectWeaponsViewBackground) return;
+    auto& background = addWorldSprite(actionCameraNode(), "selectWeaponsViewBackground",
+                                      "drawable/actionGame/menu/selectWeaponsViewBackground1", {0, 0, 0.5f},
+                                      {2, 2, 0}, -55);
+    engine::Node& view = background.node();
+    selectWeaponsViewBackground = view.ref();
+    addActionText(textNode(view, "viewTitleGameObject", {0, 4.54f, 0}), Main::getLangLabel("LEVEL UP !!"), 15,
+                  TextAnchor::MiddleCenter);
+    if (auto* sounds = audioSourceAction4.get())
+        sounds->playOneShot(engine::audio().clip("drawable/actionGame/mp3/open_treasure"), 0.5f);
+
+    // The first choice of a play is always one of the three weapons.
+    std::vector<std::string> candidates;
+    if (showSelectWeaponsTime == 0) candidates = {"fireball", "books", "knifes"};
+    else
+        for (const auto& item : itemsDictionary) candidates.push_back(item.first);
+    const bool everyItem = testingMode;
+    const auto rows = offeredItems(
+        candidates,
+        [everyItem](const std::string& key) {
+            return key == "fireball" || everyItem ||
+                   engine::platform().settings->getInt(actionUnlockKey(key)) == kActionUnlockMark;
+        },
+        [](int count) { return engine::randomRange(0, count); });
+    for (std::size_t j = 0; j < rows.size(); ++j) buildOptionRow(view, rows[j], static_cast<int>(j));
+
+    isGamePause = true;
+    const int views = ++showSelectWeaponsTime;
+    if (actionGameLevel >= kFirstAdvertLevel && !testingMode) {
+        if (views % kAdvertEveryViews == 0) showAdsWindow = true;
+        else loadAdsWindow = true;
+    }
+}
+
+void ActionPlayScreen_Script::buildOptionRow(engine::Node& view, const std::string& key, int row) {
+    const ActionItemFields& item = *itemFields(key);
+    auto& rowSprite = addWorldSprite(view, key, "drawable/actionGame/menu/selectWeaponsView2",
+                                     {0.05f, 2.1f - 2.53f * static_cast<float>(row), 0}, {0.95f, 1, 0}, -54);
+    engine::Node& option = rowSprite.node();
+    option.addComponent<engine::world::BoxCollider>(engine::Vec2{8.4f, 2.5f});
+    option.addComponent<ClickableGameObject>();
+
+    addWorldSprite(option, "photo", "drawable/actionGame/weapons/" + key, {-3.6f, 0.58f, 2}, {1, 1, 0}, 0);
+    addActionText(textNode(option, "weaponNameGameObject", {-2.86f, 0.56f, 0}), item[2], 8, TextAnchor::MiddleLeft);
+    const int level = Main::SetInte(item[0]) + 1;
+    auto& levelText = addActionText(textNode(option, "levelTextGameObject", {2, 0.56f, 0}),
+                                    level == 1 ? Main::getLangLabel("New !!")
+                                               : Main::getLangLabel("level: ") + std::to_string(level),
+                                    6, TextAnchor::MiddleLeft);
+    if (level == 1) levelText.color = kNewItemColor;
+    addActionText(textNode(option, "weaponDesGameObject", {-4.02f, -0.41f, 0}), item[1], 5.5f, TextAnchor::MiddleLeft);
+}
+
+void ActionPlayScreen_Script::applyItem(const std::string& key) {
+    ActionItemFields* item = itemFields(key);
+    if (!item) return;
+    (*item)[0] = std::to_string(Main::SetInte((*item)[0]) + 1);
+    FireballObject* fireballs = fireBallSpace.get();
+    KnifeObject* knives = knifesSpace.get();
+    booksroundObject* books = booksroundSpace.get();
+    TaluneScript* talune = taluneSpace.get();
+    if (key == "fireball" && fireballs) {
+        fireballs->ballPushCount += 1;
+        fireballs->refreshList();
+    } else if (key == "books" && books) {
+        books->booksRoundCount += 1;
+        books->refreshList();
+    } else if (key == "speed") {
+        taluneSpeed += 0.015f;
+    } else if (key == "magnet" && talune) {
+        talune->collectCoinsDistence += 0.3f;
+    } else if (key == "recovery" && talune) {
+        talune->TaluneHealthPerSecond += 3;
+    } else if (key == "knifes" && knives) {
+        knives->ballPushCount += 1;
+        knives->refreshList();
+    } else if (key == "weaponSpeed") {
+        if (fireballs) fireballs->weaponSpeed += 0.02f;
+        if (knives) knives->weaponSpeed += 0.03f;
+        if (books) books->weaponSpeed += 0.2f;
+    } else if (key == "shields") {
+        taluneShield += 0.2f;
+        if (talune) talune->updateTaluneItems();
+    } else if (key == "screaming") {
+        taluneScreaming += 0.2f;
+        if (talune) talune->updateTaluneItems();
+    }
+}
+
+} // namespace talune
