@@ -88,7 +88,7 @@ struct ActionScene {
 void BM_WorldRender(benchmark::State& state) {
     ActionScene action;
     SoftwareTarget target;
-    engine::render::Renderer renderer(target.sdl);
+    engine::render::Renderer renderer(target.sdl, target.surface);
     renderer.draw(action.scene);  // pictures, materials and the clock's glyphs loaded once
     FrameTimes times;
     for (auto _ : state) times.time([&] { renderer.draw(action.scene); });

@@ -1,9 +1,8 @@
-#include "engine/render/FittedTextures.h"
+#include "engine/render/FittedPictures.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/SpriteStore.h"
@@ -59,22 +58,23 @@ Coverage colourAndMeasure(SDL_Surface* s, SDL_Color c) {
     return out;
 }
 
-} // namespace
-
-FittedTextures::FittedTextures(SDL_Renderer* renderer, std::size_t byteBound) : renderer_(renderer), bound_(byteBound) {}
-
-FittedTextures::~FittedTextures() {
-    for (auto& entry : entries_)
-        if (entry.second.fitted.texture) SDL_DestroyTexture(entry.second.fitted.texture);
+SurfacePtr argbSurface(int w, int h) {
+    return {SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), &SDL_FreeSurface};
 }
 
-FittedTextures::Key FittedTextures::keyOf(const Request& r) {
+} // namespace
+
+FittedPictures::~FittedPictures() {
+    for (auto& entry : entries_) SDL_FreeSurface(entry.second.fitted.surface);
+}
+
+FittedPictures::Key FittedPictures::keyOf(const Request& r) {
     const Uint32 colour = Uint32{r.color.r} << 24 | Uint32{r.color.g} << 16 | Uint32{r.color.b} << 8 | r.color.a;
     const int flips = (r.flipX ? 1 : 0) | (r.flipY ? 2 : 0) | (r.transpose ? 4 : 0);
     return {r.picture, r.source.x, r.source.y, r.source.w, r.source.h, r.width, r.height, flips, colour};
 }
 
-FittedTextures::Fitted FittedTextures::fitted(const Request& request) {
+FittedPictures::Fitted FittedPictures::fitted(const Request& request) {
     if (!request.picture || request.width <= 0 || request.height <= 0) return {};
     const Key key = keyOf(request);
     // Runs of one picture at one size (the tiles of a field) ask for the same again.
@@ -93,29 +93,26 @@ FittedTextures::Fitted FittedTextures::fitted(const Request& request) {
     return made;
 }
 
-void FittedTextures::evictBeyondBound() {
-    // The texture just made stays, however large.
+void FittedPictures::evictBeyondBound() {
+    // The picture just made stays, however large.
     while (bytes_ > bound_ && recent_.size() > 1) {
         auto oldest = entries_.find(recent_.back());
-        if (oldest->second.fitted.texture) SDL_DestroyTexture(oldest->second.fitted.texture);
+        SDL_FreeSurface(oldest->second.fitted.surface);
         bytes_ -= oldest->second.bytes;
         entries_.erase(oldest);
         recent_.pop_back();
     }
 }
 
-FittedTextures::Fitted FittedTextures::make(const Request& r) const {
+FittedPictures::Fitted FittedPictures::make(const Request& r) {
     SDL_Surface* picture = r.picture->surface;
     // A view of the picture's pixels that copies instead of blending, leaving the picture's
     // own settings alone.
     SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels, picture->w, picture->h, 32, picture->pitch,
                                                        picture->format->format),
                     &SDL_FreeSurface);
-    const int scaledWidth = r.transpose ? r.height : r.width, scaledHeight = r.transpose ? r.width : r.height;
-    SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, scaledWidth, scaledHeight, 32, SDL_PIXELFORMAT_ARGB8888),
-                      &SDL_FreeSurface);
-    SurfacePtr oriented(SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, SDL_PIXELFORMAT_ARGB8888),
-                        &SDL_FreeSurface);
+    SurfacePtr scaled = r.transpose ? argbSurface(r.height, r.width) : argbSurface(r.width, r.height);
+    SurfacePtr oriented = argbSurface(r.width, r.height);
     if (!view || !scaled || !oriented) {
         logError(std::string("a fitted picture cannot be made: ") + SDL_GetError());
         return {};
@@ -130,16 +127,17 @@ FittedTextures::Fitted FittedTextures::make(const Request& r) const {
     const Coverage coverage = colourAndMeasure(oriented.get(), r.color);
     if (coverage.inked.w == 0) return {};
     const SDL_Rect& inked = coverage.inked;
-    SurfacePtr part(SDL_CreateRGBSurfaceWithFormatFrom(&row(oriented.get(), inked.y)[inked.x], inked.w, inked.h, 32,
-                                                       oriented->pitch, SDL_PIXELFORMAT_ARGB8888),
-                    &SDL_FreeSurface);
-    SDL_Texture* texture = part ? SDL_CreateTextureFromSurface(renderer_, part.get()) : nullptr;
-    if (!texture) {
-        logError(std::string("a fitted picture's texture cannot be made: ") + SDL_GetError());
+    SurfacePtr part = argbSurface(inked.w, inked.h);
+    if (!part) {
+        logError(std::string("a fitted picture cannot be made: ") + SDL_GetError());
         return {};
     }
-    SDL_SetTextureBlendMode(texture, coverage.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return {texture, inked};
+    SDL_SetSurfaceBlendMode(oriented.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect cut = inked;
+    SDL_BlitSurface(oriented.get(), &cut, part.get(), nullptr);
+    SDL_SetSurfaceBlendMode(part.get(), coverage.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!coverage.opaque) SDL_SetSurfaceRLE(part.get(), 1);
+    return {part.release(), inked};
 }
 
 } // namespace engine::render

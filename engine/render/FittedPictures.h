@@ -11,13 +11,14 @@ namespace engine::render {
 
 struct SpritePicture;
 
-// Frames of pictures made ready to be copied pixel for pixel: scaled to the size they are
-// drawn at, mirrored or given a quarter turn and multiplied by their colour beforehand, in the pixel format the
-// runtime draws into, and cut down to the part that shows anything. The software renderer
-// copies such a picture several times faster than one it has to scale, mirror or colour
-// on the way, and copies an opaque one without blending at all. The least recently drawn
-// go first once they hold more than the bound.
-class FittedTextures {
+// Frames of pictures made ready to be copied pixel for pixel into a software renderer's
+// surface: scaled to the size they are drawn at, mirrored or given a quarter turn and
+// multiplied by their colour beforehand, in the pixel format the runtime draws into, cut
+// down to the part that shows anything and run-length encoded. Such a copy skips clear
+// runs and copies opaque runs whole: several times faster than what the renderer does with
+// a picture it has to scale, mirror or colour on the way. An opaque one is copied without
+// blending at all. The least recently drawn go first once they hold more than the bound.
+class FittedPictures {
 public:
     // The frame is scaled to width x height (height x width when transposed), its rows and
     // columns swapped when transposed (a quarter turn, with a mirroring), then mirrored.
@@ -30,14 +31,14 @@ public:
         SDL_Color color{255, 255, 255, 255};
     };
     struct Fitted {
-        SDL_Texture* texture = nullptr;  // null: nothing shows
-        SDL_Rect inked{};                // where the texture goes within the width x height
+        SDL_Surface* surface = nullptr;  // null: nothing shows
+        SDL_Rect inked{};                // where the surface goes within the width x height
     };
 
-    explicit FittedTextures(SDL_Renderer* renderer, std::size_t byteBound = 48u << 20);
-    ~FittedTextures();
-    FittedTextures(const FittedTextures&) = delete;
-    FittedTextures& operator=(const FittedTextures&) = delete;
+    explicit FittedPictures(std::size_t byteBound = 48u << 20) : bound_(byteBound) {}
+    ~FittedPictures();
+    FittedPictures(const FittedPictures&) = delete;
+    FittedPictures& operator=(const FittedPictures&) = delete;
 
     Fitted fitted(const Request& request);
     std::size_t bytes() const { return bytes_; }
@@ -51,10 +52,9 @@ private:
         std::list<Key>::iterator age;
     };
     static Key keyOf(const Request& request);
-    Fitted make(const Request& request) const;
+    static Fitted make(const Request& request);
     void evictBeyondBound();
 
-    SDL_Renderer* renderer_;
     std::size_t bound_;
     std::size_t bytes_ = 0;
     std::map<Key, Entry> entries_;

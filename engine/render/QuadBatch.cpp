@@ -15,6 +15,14 @@ Affine mirrored(const Affine& t, bool flipX, bool flipY) {
     return t * Affine::trs({0, 0}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
 }
 
+std::optional<UprightPlacement> uprightPlacement(const Affine& t) {
+    // Turns by a quarter leave float traces of a cosine where a zero is meant.
+    const float tolerance = 1e-5f * (std::abs(t.a) + std::abs(t.b) + std::abs(t.c) + std::abs(t.d));
+    if (std::abs(t.b) <= tolerance && std::abs(t.c) <= tolerance) return UprightPlacement{false, t.a < 0, t.d < 0};
+    if (std::abs(t.a) <= tolerance && std::abs(t.d) <= tolerance) return UprightPlacement{true, t.c > 0, t.b > 0};
+    return std::nullopt;
+}
+
 void QuadBatch::add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
                     const Affine& toLayer, Color color) {
     if (toLayer.b == 0 && toLayer.c == 0) {
@@ -42,7 +50,16 @@ void QuadBatch::addGeometry(SDL_Texture* texture, Vec2 textureSize, const Rect& 
     for (int i = 0; i < 4; ++i) {
         vertices_.push_back({toScreen(toLayer.apply(corners[i])), c, uv[i]});
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    const auto placement = uprightPlacement(toLayer);
+    if (!placement || !placement->transpose) {
+        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+        return;
+    }
+    // The software renderer copies two triangles that make an upright rectangle as a plain
+    // rectangle, which loses a quarter turn: such a quad goes as four triangles round its
+    // centre instead.
+    vertices_.push_back({toScreen(toLayer.apply(target.centre)), c, {(u0 + u1) / 2, (vTop + vBottom) / 2}});
+    for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices_.push_back(base + i);
 }
 
 void QuadBatch::copyUpright(SDL_Texture* texture, const Rect& target, const Rect& source, const Affine& toLayer,

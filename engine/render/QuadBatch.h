@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -43,6 +44,14 @@ private:
 };
 
 SDL_Color toSdlColor(Color color);
+
+// How a transform that keeps rectangles upright (any mirroring, quarter turns) lays a
+// picture's rows and columns on the screen; nothing for other turns. Transposed: the
+// picture's columns run along the screen's rows and its rows along the columns.
+struct UprightPlacement {
+    bool transpose, flipX, flipY;
+};
+std::optional<UprightPlacement> uprightPlacement(const Affine& toLayer);
 
 // The transform that draws a picture mirrored about its node's axes.
 Affine mirrored(const Affine& toLayer, bool flipX, bool flipY);

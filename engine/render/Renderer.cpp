@@ -17,7 +17,8 @@ namespace {
 Color times(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), world_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer), textures_(renderer), world_(renderer, softwareTarget) {}
 
 void Renderer::draw(const Scene& scene) {
     int w = 0, h = 0;

@@ -26,7 +26,9 @@ class QuadBatch;
 // centred on the screen. It does not present: the caller does.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* renderer);
+    // `softwareTarget`: the surface the renderer draws into when it is a software renderer
+    // over a surface; given, the world's sprites are copied straight into it, much faster.
+    explicit Renderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
 
     void draw(const Scene& scene);
 

@@ -22,33 +22,16 @@ std::optional<Color> textColour(Color color, const std::string& materialPath, co
 }
 
 namespace {
-bool isSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 SDL_Rect wholePixels(const Rect& r) {
     const int left = static_cast<int>(std::lround(r.left()));
     const int top = static_cast<int>(std::lround(r.centre.y - r.size.y / 2));
     return {left, top, static_cast<int>(std::lround(r.right())) - left,
             static_cast<int>(std::lround(r.centre.y + r.size.y / 2)) - top};
 }
-// How a transform that keeps rectangles upright (any mirroring, quarter turns) lays a
-// picture's rows and columns on the screen; nothing for other turns.
-struct Placement {
-    bool transpose, flipX, flipY;
-};
-std::optional<Placement> axisAligned(const Affine& t) {
-    // Turns by a quarter leave float traces of a cosine where a zero is meant.
-    const float tolerance = 1e-5f * (std::abs(t.a) + std::abs(t.b) + std::abs(t.c) + std::abs(t.d));
-    if (std::abs(t.b) <= tolerance && std::abs(t.c) <= tolerance) return Placement{false, t.a < 0, t.d < 0};
-    // A picture's columns run along the screen's rows and its rows along the columns.
-    if (std::abs(t.a) <= tolerance && std::abs(t.d) <= tolerance) return Placement{true, t.c > 0, t.b > 0};
-    return std::nullopt;
-}
 } // namespace
 
-WorldPass::WorldPass(SDL_Renderer* renderer) : software_(isSoftware(renderer)), fitted_(renderer) {}
+WorldPass::WorldPass(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : renderer_(renderer), target_(softwareTarget) {}
 
 void WorldPass::draw(const Scene& scene, Vec2 screenSize, TextureCache& textures, ui::FontMetrics& metrics,
                      QuadBatch& batch) {
@@ -56,6 +39,7 @@ void WorldPass::draw(const Scene& scene, Vec2 screenSize, TextureCache& textures
     looks_.clear();
     texts_.clear();
     lastPicture_ = {};
+    rendererQueued_ = true;  // the screen's clearing, at least
     const world::Camera* camera = world::Camera::main(scene);
     if (!camera || screenSize.x <= 0 || screenSize.y <= 0) return;
     frame_ = scene.frame();
@@ -124,24 +108,34 @@ void WorldPass::drawSprite(const world::WorldItem& item, const SpriteLook& look,
                            QuadBatch& batch) {
     const world::WorldSprite& sprite = *item.sprite;
     const Affine toView = mirrored(item.toView, sprite.flipX, sprite.flipY);
-    const auto placement = axisAligned(toView);
-    if (software_ && placement) {
-        const SDL_FRect pixels = batch.pixelRect(look.target, toView);
-        const int w = static_cast<int>(pixels.w), h = static_cast<int>(pixels.h);
-        const auto fitted = fitted_.fitted({look.picture, wholePixels(look.source), w, h, placement->transpose,
-                                            placement->flipX, placement->flipY, toSdlColor(sprite.color)});
-        if (!fitted.texture) return;
-        const SDL_Rect& inked = fitted.inked;
-        const SDL_FRect part{pixels.x + static_cast<float>(inked.x), pixels.y + static_cast<float>(inked.y),
-                             static_cast<float>(inked.w), static_cast<float>(inked.h)};
-        const Vec2 size{part.w, part.h};
-        batch.add(fitted.texture, size, batch.layerRect(part), {size * 0.5f, size}, Affine{}, Color{});
-        return;
-    }
+    if (target_ && copyFitted(item, look, toView, batch)) return;
     SDL_Texture* texture = textures.picture(*look.picture);
     if (!texture) return;
     const Vec2 textureSize{static_cast<float>(look.picture->surface->w), static_cast<float>(look.picture->surface->h)};
     batch.addGeometry(texture, textureSize, look.target, look.source, toView, sprite.color);
+    rendererQueued_ = true;
+}
+
+bool WorldPass::copyFitted(const world::WorldItem& item, const SpriteLook& look, const Affine& toView,
+                           QuadBatch& batch) {
+    const auto placement = uprightPlacement(toView);
+    if (!placement) return false;
+    const SDL_FRect pixels = batch.pixelRect(look.target, toView);
+    const auto fitted =
+        fitted_.fitted({look.picture, wholePixels(look.source), static_cast<int>(pixels.w), static_cast<int>(pixels.h),
+                        placement->transpose, placement->flipX, placement->flipY, toSdlColor(item.sprite->color)});
+    if (!fitted.surface) return true;
+    if (rendererQueued_) {
+        batch.flush();
+        SDL_RenderFlush(renderer_);
+        // The renderer leaves the surface clipped as its last drawing was.
+        SDL_SetClipRect(target_, nullptr);
+        rendererQueued_ = false;
+    }
+    SDL_Rect at{static_cast<int>(pixels.x) + fitted.inked.x, static_cast<int>(pixels.y) + fitted.inked.y,
+                fitted.inked.w, fitted.inked.h};
+    SDL_BlitSurface(fitted.surface, nullptr, target_, &at);
+    return true;
 }
 
 void WorldPass::drawText(const world::WorldItem& item, const TextLook& look, TextureCache& textures,
@@ -156,6 +150,7 @@ void WorldPass::drawText(const world::WorldItem& item, const TextLook& look, Tex
         // The line's picture may reach above the line's top (taller fallback glyphs).
         const float y = c.y + look.layout.lineHeight / 2 + static_cast<float>(line.raise) - h / 2;
         batch.add(line.texture, {w, h}, {{c.x, y}, {w, h}}, {{w / 2, h / 2}, {w, h}}, toView, look.color);
+        rendererQueued_ = true;
     }
 }
 

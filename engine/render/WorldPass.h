@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/FittedTextures.h"
+#include "engine/render/FittedPictures.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/world/WorldDrawList.h"
 
@@ -22,14 +22,17 @@ class TextureCache;
 struct SpritePicture;
 
 // Draws the world as the main camera sees it, before the UI: the sprites and texts in
-// drawing order, each only when it reaches the screen. Sprites of one picture that follow
-// each other in that order go to the renderer in one geometry call. On the software
-// renderer an upright sprite is drawn from a copy of its frame fitted to its size on the
-// screen (see FittedTextures); turned ones, and every sprite on other renderers, are drawn
-// from the picture itself. Without a main camera nothing of the world is drawn.
+// drawing order, each only when it reaches the screen. Sprites go to the renderer as
+// geometry, those of one picture that follow each other in that order in one call. When
+// the renderer is a software one drawing into a surface it is given, sprites that stand
+// upright or a quarter turned are instead copied straight into that surface from frames
+// fitted to their size on the screen (see FittedPictures), the renderer's own work
+// flushed first so that the order holds. Without a main camera nothing of the world is
+// drawn.
 class WorldPass {
 public:
-    explicit WorldPass(SDL_Renderer* renderer);
+    // `softwareTarget`: the surface a software renderer draws into, or null.
+    WorldPass(SDL_Renderer* renderer, SDL_Surface* softwareTarget);
 
     void draw(const Scene& scene, Vec2 screenSize, TextureCache& textures, ui::FontMetrics& metrics,
               QuadBatch& batch);
@@ -59,10 +62,15 @@ private:
     std::optional<Rect> measureSprite(const world::WorldItem& item, Look& look);
     std::optional<Rect> measureText(const world::WorldItem& item, Look& look, ui::FontMetrics& metrics);
     void drawSprite(const world::WorldItem& item, const SpriteLook& look, TextureCache& textures, QuadBatch& batch);
+    // Copies a fitted frame into the target; false when the sprite is not upright.
+    bool copyFitted(const world::WorldItem& item, const SpriteLook& look, const Affine& toView, QuadBatch& batch);
     void drawText(const world::WorldItem& item, const TextLook& look, TextureCache& textures, QuadBatch& batch);
 
-    bool software_;
-    FittedTextures fitted_;
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;
+    // The renderer has drawing queued that must reach the target before a copy does.
+    bool rendererQueued_ = true;
+    FittedPictures fitted_;
     std::uint64_t frame_ = 0;
     struct PictureLookup {
         std::string path, material;

@@ -83,6 +83,8 @@ public:
     }
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // The surface a headless run draws into; null for a window.
+    SDL_Surface* surface() const { return surface_.get(); }
 
     void updateScreenSize() {
         int w = 0, h = 0;
@@ -222,7 +224,7 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
     int exitCode = 0;
     {
         Display display(options);
-        render::Renderer renderer(display.renderer());
+        render::Renderer renderer(display.renderer(), display.surface());
         Scene scene;
         Input& in = input();
         auto draw = [&] { renderer.draw(scene); };

@@ -1,6 +1,7 @@
 // The world as the renderer draws it: pixels of a 200 x 200 software renderer under a
 // camera that shows 2 x 2 world units, so one unit is 100 pixels and a picture at 100
-// pixels per unit is drawn at its own size.
+// pixels per unit is drawn at its own size. Every case runs both ways the renderer draws
+// sprites: copied straight into the surface it is given, and through the renderer.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -14,7 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Assets.h"
-#include "engine/render/FittedTextures.h"
+#include "engine/render/FittedPictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteStore.h"
 #include "engine/testing/ScratchFolder.h"
@@ -55,7 +56,7 @@ SDL_Surface* picture(int w, int h, std::vector<std::pair<SDL_Rect, Rgb>> fills) 
 // Pictures: "pics/red" 40 x 40; "pics/quarters" 40 x 40 in four colours; "pics/sheet"
 // 20 x 20 cut into 2 x 2 frames of red, green, blue and white at 10 pixels per unit;
 // "pics/grey" a grayscale material; the DejaVu font.
-class WorldRendering : public testing::Test {
+class WorldRendering : public testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         fs::create_directories(root_ / "pics");
@@ -112,7 +113,7 @@ protected:
     }
 
     void draw() {
-        if (!renderer_) renderer_ = std::make_unique<engine::render::Renderer>(sdl_);
+        if (!renderer_) renderer_ = std::make_unique<engine::render::Renderer>(sdl_, GetParam() ? target_ : nullptr);
         renderer_->draw(scene_);
     }
 
@@ -134,7 +135,7 @@ protected:
     Node& camera_ = scene_.createNode("Main Camera");
 };
 
-TEST_F(WorldRendering, SpritesStandWhereTheCameraLooksAtTheirPixelSize) {
+TEST_P(WorldRendering, SpritesStandWhereTheCameraLooksAtTheirPixelSize) {
     sprite("pics/red", {0.5f, 0.25f, 3});
     draw();
     EXPECT_EQ(at({0.5f, 0.25f}), kRed);
@@ -147,7 +148,7 @@ TEST_F(WorldRendering, SpritesStandWhereTheCameraLooksAtTheirPixelSize) {
     EXPECT_EQ(at({0.5f, 0.25f}), kBlack);
 }
 
-TEST_F(WorldRendering, SortingOrderThenDepthThenSceneOrder) {
+TEST_P(WorldRendering, SortingOrderThenDepthThenSceneOrder) {
     sprite("pics/sheet", {0, 0, 1}).frame = 1;      // green, nearest
     sprite("pics/sheet", {0, 0, 9}).frame = 2;      // blue, farthest
     sprite("pics/red", {0, 0, 30}, 1);              // highest order, on top despite its depth
@@ -160,7 +161,7 @@ TEST_F(WorldRendering, SortingOrderThenDepthThenSceneOrder) {
     EXPECT_EQ(at({0.3f, 0}), kWhite);
 }
 
-TEST_F(WorldRendering, SheetFramesAtTheSidecarsPixelsPerUnit) {
+TEST_P(WorldRendering, SheetFramesAtTheSidecarsPixelsPerUnit) {
     WorldSprite& sheet = sprite("pics/sheet", {0, 0, 5});
     const Rgb frames[] = {kRed, kGreen, kBlue, kWhite};
     for (int frame = 0; frame < 4; ++frame) {
@@ -179,38 +180,36 @@ struct PlacementCase {
     Rgb upperLeft, upperRight;  // what the screen shows there
 };
 
-class WorldRenderingPlacement : public WorldRendering, public testing::WithParamInterface<PlacementCase> {};
 
 // "pics/quarters": red upper left, green upper right, blue lower left, white lower right.
-// Upright placements and quarter turns are drawn from fitted copies, the others through
-// geometry; all must agree on where each part of the picture goes.
-INSTANTIATE_TEST_SUITE_P(
-    TurnsAndMirrors, WorldRenderingPlacement,
-    testing::Values(PlacementCase{"upright", 0, false, false, kRed, kGreen},
-                    PlacementCase{"quarterTurn", 90, false, false, kGreen, kWhite},
-                    PlacementCase{"halfTurn", 180, false, false, kWhite, kBlue},
-                    PlacementCase{"threeQuarterTurns", 270, false, false, kBlue, kRed},
-                    PlacementCase{"quarterTurnBack", -90, false, false, kBlue, kRed},
-                    PlacementCase{"mirrored", 0, true, false, kGreen, kRed},
-                    PlacementCase{"upsideDown", 0, false, true, kBlue, kWhite},
-                    PlacementCase{"mirroredQuarterTurn", 90, true, false, kRed, kBlue},
-                    PlacementCase{"upsideDownQuarterTurn", 90, false, true, kWhite, kGreen},
-                    PlacementCase{"bothWaysHalfTurn", 180, true, true, kRed, kGreen}),
-    [](const testing::TestParamInfo<PlacementCase>& placement) { return std::string(placement.param.name); });
+// Copied into the surface, upright placements and quarter turns come from fitted frames and
+// the others from geometry; every way must agree on where each part of the picture goes.
+const PlacementCase kPlacements[] = {
+    PlacementCase{"upright", 0, false, false, kRed, kGreen},
+    PlacementCase{"quarterTurn", 90, false, false, kGreen, kWhite},
+    PlacementCase{"halfTurn", 180, false, false, kWhite, kBlue},
+    PlacementCase{"threeQuarterTurns", 270, false, false, kBlue, kRed},
+    PlacementCase{"quarterTurnBack", -90, false, false, kBlue, kRed},
+    PlacementCase{"mirrored", 0, true, false, kGreen, kRed},
+    PlacementCase{"upsideDown", 0, false, true, kBlue, kWhite},
+    PlacementCase{"mirroredQuarterTurn", 90, true, false, kRed, kBlue},
+    PlacementCase{"upsideDownQuarterTurn", 90, false, true, kWhite, kGreen},
+    PlacementCase{"bothWaysHalfTurn", 180, true, true, kRed, kGreen}};
 
-TEST_P(WorldRenderingPlacement, PartsOfThePictureGoWhereTheTransformPutsThem) {
-    const PlacementCase& c = GetParam();
+TEST_P(WorldRendering, PartsOfThePictureGoWhereTheTransformPutsThem) {
     WorldSprite& quarters = sprite("pics/quarters", {0, 0, 5});
-    quarters.node().localRotation = c.degrees;
-    quarters.flipX = c.flipX;
-    quarters.flipY = c.flipY;
-    draw();
-    EXPECT_EQ(at({-0.1f, 0.1f}), c.upperLeft);
-    EXPECT_EQ(at({0.1f, 0.1f}), c.upperRight);
-    EXPECT_EQ(at({0.25f, 0}), kBlack);
+    for (const PlacementCase& c : kPlacements) {
+        quarters.node().localRotation = c.degrees;
+        quarters.flipX = c.flipX;
+        quarters.flipY = c.flipY;
+        draw();
+        EXPECT_EQ(at({-0.1f, 0.1f}), c.upperLeft) << c.name;
+        EXPECT_EQ(at({0.1f, 0.1f}), c.upperRight) << c.name;
+        EXPECT_EQ(at({0.25f, 0}), kBlack) << c.name;
+    }
 }
 
-TEST_F(WorldRendering, OtherTurnsAreDrawnTurned) {
+TEST_P(WorldRendering, OtherTurnsAreDrawnTurned) {
     sprite("pics/quarters", {0, 0, 5}).node().localRotation = 45;
     draw();
     EXPECT_EQ(at({-0.14f, 0}), kRed) << "the upper left quarter turned to the left";
@@ -220,7 +219,7 @@ TEST_F(WorldRendering, OtherTurnsAreDrawnTurned) {
     EXPECT_EQ(at({-0.18f, 0.18f}), kBlack) << "the old corner is left empty";
 }
 
-TEST_F(WorldRendering, MaterialsAndColourChangeThePixelsAndAMissingMaterialDrawsNothing) {
+TEST_P(WorldRendering, MaterialsAndColourChangeThePixelsAndAMissingMaterialDrawsNothing) {
     WorldSprite& red = sprite("pics/red", {-0.5f, 0, 5});
     red.setMaterial("pics/grey");
     WorldSprite& faded = sprite("pics/red", {0.5f, 0, 5});
@@ -239,7 +238,7 @@ TEST_F(WorldRendering, MaterialsAndColourChangeThePixelsAndAMissingMaterialDraws
     EXPECT_EQ(at({-0.5f, 0}), kBlack);
 }
 
-TEST_F(WorldRendering, MadeTexturesDrawTheirColourInTheWorldAndInTheUi) {
+TEST_P(WorldRendering, MadeTexturesDrawTheirColourInTheWorldAndInTheUi) {
     const std::string cyan = engine::world::makeTexture(50, 50, {0, 1, 1, 1});
     sprite(cyan, {-0.5f, 0.5f, 5});
     Node& layer = scene_.createNode("Layer");
@@ -254,7 +253,7 @@ TEST_F(WorldRendering, MadeTexturesDrawTheirColourInTheWorldAndInTheUi) {
     EXPECT_EQ(at({0.5f, -0.5f}), (Rgb{0, 255, 255}));
 }
 
-TEST_F(WorldRendering, TheWorldIsDrawnUnderTheUi) {
+TEST_P(WorldRendering, TheWorldIsDrawnUnderTheUi) {
     sprite("pics/red", {0, 0, 1}, 1000);
     Node& layer = scene_.createNode("Layer");
     layer.addComponent<engine::ui::UILayer>();
@@ -266,7 +265,7 @@ TEST_F(WorldRendering, TheWorldIsDrawnUnderTheUi) {
     EXPECT_EQ(at({0.1f, 0.1f}), kRed);
 }
 
-TEST_F(WorldRendering, OnlyWhatTheMainCameraSeesIsDrawn) {
+TEST_P(WorldRendering, OnlyWhatTheMainCameraSeesIsDrawn) {
     for (int i = 0; i < 10; ++i) sprite("pics/red", {static_cast<float>(i) - 4.5f, 0, 5});
     sprite("pics/red", {0, 0, -1});  // behind the camera
     draw();
@@ -278,7 +277,7 @@ TEST_F(WorldRendering, OnlyWhatTheMainCameraSeesIsDrawn) {
     EXPECT_EQ(at({-0.5f, 0}), kBlack);
 }
 
-TEST_F(WorldRendering, FrameAnimationsFollowTheScenesFrames) {
+TEST_P(WorldRendering, FrameAnimationsFollowTheScenesFrames) {
     WorldSprite& sheet = sprite("pics/sheet", {0, 0, 5});
     sheet.animate({{"pics/sheet", 2}, {"pics/red", 0}}, 30);
     draw();
@@ -293,7 +292,7 @@ TEST_F(WorldRendering, FrameAnimationsFollowTheScenesFrames) {
 // A full block glyph: ink from the left to the right of its advance.
 const std::string kBlock = "\xe2\x96\x88";
 
-TEST_F(WorldRendering, WorldTextsStandOnTheirAnchorInTheirColour) {
+TEST_P(WorldRendering, WorldTextsStandOnTheirAnchorInTheirColour) {
     WorldText& upperLeft = text(kBlock, {-0.9f, 0.9f, 2}, engine::world::TextAnchor::UpperLeft);
     upperLeft.color = {1, 1, 0, 1};
     text(kBlock, {0.9f, -0.9f, 2}, engine::world::TextAnchor::LowerRight);
@@ -305,7 +304,7 @@ TEST_F(WorldRendering, WorldTextsStandOnTheirAnchorInTheirColour) {
     EXPECT_EQ(at({0, 0}), kBlack);
 }
 
-TEST_F(WorldRendering, WorldTextsTakeTheirMaterialOrNothing) {
+TEST_P(WorldRendering, WorldTextsTakeTheirMaterialOrNothing) {
     WorldText& label = text(kBlock, {0, 0, 2}, engine::world::TextAnchor::MiddleCenter);
     label.color = {1, 0, 0, 1};
     label.materialPath = "pics/grey";
@@ -321,7 +320,7 @@ TEST_F(WorldRendering, WorldTextsTakeTheirMaterialOrNothing) {
     EXPECT_EQ(at({0, 0}), kRed) << "no material: the font's own";
 }
 
-TEST_F(WorldRendering, TextGrowsWithTheNodesScaleAndTheCharacterSize) {
+TEST_P(WorldRendering, TextGrowsWithTheNodesScaleAndTheCharacterSize) {
     WorldText& label = text(kBlock, {0, 0, 2}, engine::world::TextAnchor::MiddleCenter);
     draw();
     EXPECT_EQ(at({0, 0.15f}), kWhite);
@@ -336,22 +335,34 @@ TEST_F(WorldRendering, TextGrowsWithTheNodesScaleAndTheCharacterSize) {
 }
 
 // Fitted copies are kept within their bound, the newest always kept.
-TEST_F(WorldRendering, FittedCopiesStayWithinTheirBound) {
-    const auto* red = engine::render::SpriteStore::shared().picture("pics/red");
-    ASSERT_NE(red, nullptr);
-    engine::render::FittedTextures fitted(sdl_, 3 * 20 * 20 * 4);
-    using Request = engine::render::FittedTextures::Request;
-    const auto first = fitted.fitted(Request{red, {0, 0, 40, 40}, 20, 20});
-    EXPECT_EQ(fitted.fitted(Request{red, {0, 0, 40, 40}, 20, 20}).texture, first.texture) << "kept";
+TEST(FittedPictures, StayWithinTheirBoundAndDropWhatShowsNothing) {
+    engine::ScratchFolder root;
+    SDL_Surface* red = picture(40, 40, {{{}, kRed}});
+    IMG_SavePNG(red, (root / "red.png").string().c_str());
+    SDL_FreeSurface(red);
+    const engine::Resources resources(root.path());
+    engine::render::useAssetResources(&resources);
+    const auto* picture = engine::render::SpriteStore::shared().picture("red");
+    ASSERT_NE(picture, nullptr);
+    engine::render::FittedPictures fitted(3 * 20 * 20 * 4);
+    using Request = engine::render::FittedPictures::Request;
+    const auto first = fitted.fitted(Request{picture, {0, 0, 40, 40}, 20, 20});
+    EXPECT_EQ(fitted.fitted(Request{picture, {0, 0, 40, 40}, 20, 20}).surface, first.surface) << "kept";
     EXPECT_EQ(first.inked.w, 20);
-    for (int size = 21; size < 25; ++size) fitted.fitted(Request{red, {0, 0, 40, 40}, size, 20});
+    for (int size = 21; size < 25; ++size) fitted.fitted(Request{picture, {0, 0, 40, 40}, size, 20});
     EXPECT_LE(fitted.bytes(), 3u * 20 * 20 * 4);
     EXPECT_EQ(fitted.count(), 2u);
-    EXPECT_EQ(fitted.fitted(Request{red, {0, 0, 40, 40}, 400, 400}).inked.w, 400) << "too large, kept all the same";
+    EXPECT_EQ(fitted.fitted(Request{picture, {0, 0, 40, 40}, 400, 400}).inked.w, 400) << "too large, kept all the same";
     EXPECT_EQ(fitted.count(), 1u);
     const std::string clear = engine::world::makeTexture(8, 8, {1, 1, 1, 0});
     const auto nothing = fitted.fitted(Request{engine::render::SpriteStore::shared().picture(clear), {0, 0, 8, 8}, 8, 8});
-    EXPECT_EQ(nothing.texture, nullptr) << "a picture that shows nothing draws nothing";
+    EXPECT_EQ(nothing.surface, nullptr) << "a picture that shows nothing draws nothing";
+    engine::render::useAssetResources(nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, WorldRendering, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& copied) {
+                             return copied.param ? "CopiedIntoTheSurface" : "ThroughTheRenderer";
+                         });
 
 } // namespace
