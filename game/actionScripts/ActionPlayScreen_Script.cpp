@@ -72,6 +72,9 @@ void ActionPlayScreen_Script::startNewCardGame(const std::string& /*aKey*/) {
 
     CameraScript::actionPlayScreenOn = true;
     fillItemTable();
+    // The play runs from here on, so that the first wave comes with it; a pause left over
+    // from an earlier play (its end screen) would hold it back.
+    isGamePause = false;
     enemiesAttackFunction();
     invoke(&ActionPlayScreen_Script::timerEverySecond, 1);
 }
