@@ -30,7 +30,9 @@ public:
     virtual void findPairs(const std::vector<BroadProxy>& proxies, std::vector<ProxyPair>& out) = 0;
 };
 
-// The two broad phases; the grid is the default.
+// The grid is the default: on the crowded scenes of bench/bench_world.cpp, where every ghost
+// moves every frame, it finds the pairs several times faster than the tree, which reinserts
+// most boxes at every pass.
 enum class BroadPhaseKind { Grid, Tree };
 
 // A uniform grid of square cells, filled anew at every pass.

@@ -110,7 +110,18 @@ void ContactWorld::gatherBoxes() {
     proxies_.clear();
     shapes_.clear();
     owners_.clear();
-    for (const Slot& s : slots_) {
+    // The boxes and nodes lie all over the heap: ask for the next ones ahead of need, the box
+    // first, its node once the box is at hand.
+    constexpr std::size_t kBoxesAhead = 16, kNodesAhead = 8;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (i + kBoxesAhead < slots_.size()) __builtin_prefetch(slots_[i + kBoxesAhead].box);
+        if (i + kNodesAhead < slots_.size()) {
+            const Node& ahead = slots_[i + kNodesAhead].box->node();
+            __builtin_prefetch(&ahead);
+            __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 128);
+        }
+        const Slot& s = slots_[i];
         if (!s.box->takesPart()) continue;
         BoxShape shape = s.box->worldShape();
         if (!finite(shape.bounds())) continue;
@@ -123,12 +134,28 @@ void ContactWorld::gatherBoxes() {
 void ContactWorld::findOverlaps() {
     candidates_.clear();
     broadPhase_->findPairs(proxies_, candidates_);
+    std::erase_if(candidates_, [this](const ProxyPair& p) {
+        return owners_[p.first] == owners_[p.second] || !shapes_[p.first].overlaps(shapes_[p.second]);
+    });
+    putInKeyOrder();
+}
+
+// The proxies are in serial order, so pairs in the order of their boxes' places are in key
+// order: counted out by the first box, then each box's few partners sorted. Linear where
+// one sort of all the keys is not.
+void ContactWorld::putInKeyOrder() {
+    pairsFrom_.assign(proxies_.size() + 1, 0);
+    for (const ProxyPair& p : candidates_) ++pairsFrom_[p.first + 1];
+    for (std::size_t i = 1; i < pairsFrom_.size(); ++i) pairsFrom_[i] += pairsFrom_[i - 1];
+    partners_.resize(candidates_.size());
+    fill_.assign(pairsFrom_.begin(), pairsFrom_.end() - 1);
+    for (const ProxyPair& p : candidates_) partners_[fill_[p.first]++] = p.second;
     overlapping_.clear();
-    for (const ProxyPair& p : candidates_) {
-        if (owners_[p.first] == owners_[p.second] || !shapes_[p.first].overlaps(shapes_[p.second])) continue;
-        overlapping_.push_back(pairKey(proxies_[p.first].serial, proxies_[p.second].serial));
+    for (std::uint32_t first = 0; first < proxies_.size(); ++first) {
+        const auto from = partners_.begin() + pairsFrom_[first], to = partners_.begin() + pairsFrom_[first + 1];
+        std::sort(from, to);
+        for (auto it = from; it != to; ++it) overlapping_.push_back(pairKey(proxies_[first].serial, proxies_[*it].serial));
     }
-    std::sort(overlapping_.begin(), overlapping_.end());
 }
 
 void ContactWorld::compareWithLastPass() {

@@ -60,6 +60,7 @@ private:
     BoxCollider* boxOf(std::uint32_t serial) const;
     void gatherBoxes();
     void findOverlaps();
+    void putInKeyOrder();
     void compareWithLastPass();
     void tellEnded();
     void tellBegun();
@@ -78,7 +79,8 @@ private:
     std::vector<BroadProxy> proxies_;
     std::vector<BoxShape> shapes_;
     std::vector<const Node*> owners_;
-    std::vector<ProxyPair> candidates_;
+    std::vector<ProxyPair> candidates_;  // then those whose boxes overlap
+    std::vector<std::uint32_t> pairsFrom_, fill_, partners_;
     std::vector<std::uint64_t> overlapping_, ended_, begun_, told_, merged_;
 };
 

@@ -22,15 +22,18 @@ public:
     void findPairs(const std::vector<BroadProxy>& proxies, std::vector<ProxyPair>& out) override {
         fillCells(proxies);
         sortIntoBuckets();
-        for (std::size_t b = 0; b + 1 < bucketStart_.size(); ++b)
-            pairWithinBucket(proxies, bucketStart_[b], bucketStart_[b + 1], out);
+        for (std::size_t b = 0; b + 1 < bucketStart_.size(); ++b) pairWithinBucket(bucketStart_[b], bucketStart_[b + 1], out);
         pairOversized(proxies, out);
     }
 
 private:
+    // A box in one cell, with what pairing needs of it close at hand.
     struct Entry {
         std::int32_t x, y;
         std::uint32_t proxy;
+        bool trigger;
+        bool oneCell;  // the whole box lies in this cell
+        Bounds bounds;
     };
 
     void fillCells(const std::vector<BroadProxy>& proxies) {
@@ -47,7 +50,7 @@ private:
                 continue;
             }
             for (std::int32_t y = y0; y <= y1; ++y)
-                for (std::int32_t x = x0; x <= x1; ++x) entries_.push_back({x, y, i});
+                for (std::int32_t x = x0; x <= x1; ++x) entries_.push_back({x, y, i, proxies[i].trigger, x0 == x1 && y0 == y1, b});
         }
     }
 
@@ -72,22 +75,30 @@ private:
     }
 
     // A pair that shares several cells is reported only from the cell holding the lower-left
-    // corner of where their bounds overlap.
-    bool ownsPair(const Entry& cell, const Bounds& a, const Bounds& b) const {
-        return cellOf(std::max(a.min.x, b.min.x), inverseCell_) == cell.x &&
-               cellOf(std::max(a.min.y, b.min.y), inverseCell_) == cell.y;
+    // corner of where their bounds overlap; a box within one cell shares no other.
+    bool ownsPair(const Entry& a, const Entry& b) const {
+        if (a.oneCell || b.oneCell) return true;
+        return cellOf(std::max(a.bounds.min.x, b.bounds.min.x), inverseCell_) == a.x &&
+               cellOf(std::max(a.bounds.min.y, b.bounds.min.y), inverseCell_) == a.y;
     }
 
-    void pairWithinBucket(const std::vector<BroadProxy>& proxies, std::size_t begin, std::size_t end,
-                          std::vector<ProxyPair>& out) const {
+    // Within a bucket, the entries of each cell in order of their left edges: a box meets
+    // only those that start before it ends.
+    void pairWithinBucket(std::size_t begin, std::size_t end, std::vector<ProxyPair>& out) {
+        if (end - begin < 2) return;
+        std::sort(sorted_.begin() + static_cast<std::ptrdiff_t>(begin), sorted_.begin() + static_cast<std::ptrdiff_t>(end),
+                  [](const Entry& a, const Entry& b) {
+                      if (a.x != b.x) return a.x < b.x;
+                      if (a.y != b.y) return a.y < b.y;
+                      return a.bounds.min.x < b.bounds.min.x;
+                  });
         for (std::size_t i = begin; i < end; ++i) {
             const Entry& ei = sorted_[i];
-            const BroadProxy& pi = proxies[ei.proxy];
             for (std::size_t j = i + 1; j < end; ++j) {
                 const Entry& ej = sorted_[j];
-                const BroadProxy& pj = proxies[ej.proxy];
-                if (ei.x != ej.x || ei.y != ej.y || !(pi.trigger || pj.trigger)) continue;
-                if (!pi.bounds.overlaps(pj.bounds) || !ownsPair(ei, pi.bounds, pj.bounds)) continue;
+                if (ej.x != ei.x || ej.y != ei.y || ej.bounds.min.x >= ei.bounds.max.x) break;
+                if (!(ei.trigger || ej.trigger) || !ei.bounds.overlaps(ej.bounds) || !ownsPair(ei, ej))
+                    continue;
                 out.push_back({std::min(ei.proxy, ej.proxy), std::max(ei.proxy, ej.proxy)});
             }
         }
@@ -107,7 +118,7 @@ private:
     std::vector<Entry> entries_, sorted_;
     std::vector<std::uint32_t> oversized_;
     std::vector<bool> isOversized_;
-    std::vector<std::size_t> bucketStart_, fill_;
+    std::vector<std::uint32_t> bucketStart_, fill_;
     std::size_t bucketMask_ = 0;
 };
 
