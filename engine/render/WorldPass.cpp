@@ -79,8 +79,10 @@ std::optional<Rect> WorldPass::measureText(const world::WorldItem& item, Look& l
     const auto colour = textColour(text.color, text.materialPath, text.fontPath);
     if (!colour) return std::nullopt;
     // Glyphs are drawn at the size they take on the screen, so they come out sharp and
-    // are copied pixel for pixel.
-    const float pixelsPerUnit = item.toView.scale().y;
+    // are copied pixel for pixel; a node stretched more one way than the other gets them at
+    // the larger size, narrowed the other way.
+    const Vec2 scale = item.toView.scale();
+    const float pixelsPerUnit = std::max(scale.x, scale.y);
     const float size = static_cast<float>(text.fontSize) * world::worldUnitsPerFontPixel(text.characterSize) * pixelsPerUnit;
     if (!(size >= 1)) return std::nullopt;
     TextLook out;

@@ -332,6 +332,11 @@ TEST_P(WorldRendering, TextGrowsWithTheNodesScaleAndTheCharacterSize) {
     label.characterSize = 0.2f;
     draw();
     EXPECT_EQ(at({0, 0.35f}), kWhite);
+    label.characterSize = 0.1f;
+    label.node().localScale = {3, 1, 1};
+    draw();
+    EXPECT_EQ(at({0.3f, 0}), kWhite) << "stretched across";
+    EXPECT_EQ(at({0, 0.25f}), kBlack) << "but no taller";
 }
 
 // Fitted copies are kept within their bound, the newest always kept.
