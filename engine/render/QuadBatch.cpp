@@ -91,10 +91,6 @@ SDL_FRect QuadBatch::pixelRect(const Rect& target, const Affine& toLayer) const 
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect QuadBatch::layerRect(const SDL_FRect& p) const {
-    return {{p.x + p.w / 2 - screen_.x / 2, screen_.y / 2 - (p.y + p.h / 2)}, {p.w, p.h}};
-}
-
 void QuadBatch::flush() {
     if (!vertices_.empty())
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),

@@ -28,8 +28,6 @@ public:
 
     // The screen pixels an upright quad covers: its edges rounded to whole pixels.
     SDL_FRect pixelRect(const Rect& target, const Affine& toLayer) const;
-    // A layer-space rect that covers exactly those pixels.
-    Rect layerRect(const SDL_FRect& pixels) const;
 
 private:
     // Screen pixels, y down.

@@ -14,6 +14,10 @@
 
 namespace engine::render {
 
+namespace {
+// How a world text's glyphs are coloured through its material: the colour itself for the
+// font's own material (empty or the font's path), recoloured by a material resource, or
+// nothing when the path names no material.
 std::optional<Color> textColour(Color color, const std::string& materialPath, const std::string& fontPath) {
     if (materialPath.empty() || materialPath == fontPath) return color;
     const Material* material = SpriteStore::shared().material(materialPath);
@@ -21,7 +25,6 @@ std::optional<Color> textColour(Color color, const std::string& materialPath, co
     return recoloured(color, *material);
 }
 
-namespace {
 SDL_Rect wholePixels(const Rect& r) {
     const int left = static_cast<int>(std::lround(r.left()));
     const int top = static_cast<int>(std::lround(r.centre.y - r.size.y / 2));

@@ -12,7 +12,6 @@
 
 namespace engine {
 class Scene;
-struct Material;
 } // namespace engine
 
 namespace engine::render {
@@ -80,10 +79,5 @@ private:
     std::vector<Look> looks_;
     std::vector<TextLook> texts_;
 };
-
-// How a world text's glyphs are coloured through its material: the colour itself for the
-// font's own material (empty or the font's path), recoloured by a material resource, or
-// nothing when the path names no material.
-std::optional<Color> textColour(Color color, const std::string& materialPath, const std::string& fontPath);
 
 } // namespace engine::render
