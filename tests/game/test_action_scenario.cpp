@@ -12,58 +12,21 @@
 
 #include "engine/text/Json.h"
 #include "game_run.h"
+#include "scene_dump.h"
 
 namespace {
 
-using talune::testing::GameRun;
-using talune::testing::kInEnglish;
-using Names = std::vector<std::string>;
-
-Names screens(const engine::JsonValue& dump) {
-    Names names;
-    for (const auto& node : dump.find("nodes")->asArray()) {
-        const std::string name = node.find("name")->asString();
-        if (name != "Main Camera" && name != "Main") names.push_back(name);
-    }
-    return names;
-}
-
-const engine::JsonValue* children(const engine::JsonValue& node) {
-    return node.find(node.find("nodes") ? "nodes" : "children");
-}
-
-const engine::JsonValue* findNode(const engine::JsonValue& node, const std::string& name) {
-    if (const auto* n = node.find("name"); n && n->asString() == name) return &node;
-    if (const auto* list = children(node))
-        for (const auto& child : list->asArray())
-            if (const auto* found = findNode(child, name)) return found;
-    return nullptr;
-}
+using namespace talune::testing;
 
 std::string textOf(const engine::JsonValue& dump, const std::string& name) {
-    const engine::JsonValue* node = findNode(dump, name);
-    const engine::JsonValue* text = node ? node->find("text") : nullptr;
-    return text ? text->asString() : "";
-}
-
-std::string spriteOf(const engine::JsonValue& dump, const std::string& name) {
-    const engine::JsonValue* node = findNode(dump, name);
-    const engine::JsonValue* sprite = node ? node->find("sprite") : nullptr;
-    return sprite ? sprite->asString() : "";
-}
-
-Names childNames(const engine::JsonValue& dump, const std::string& name) {
-    Names names;
-    if (const engine::JsonValue* node = findNode(dump, name))
-        for (const auto& child : node->find("children")->asArray()) names.push_back(child.find("name")->asString());
-    return names;
+    return talune::testing::fieldOf(dump, name, "text");
 }
 
 // Nodes anywhere in the scene drawn with that picture.
 int countSprites(const engine::JsonValue& node, const std::string& picture) {
     int count = 0;
     if (const auto* sprite = node.find("sprite"); sprite && sprite->asString() == picture) ++count;
-    if (const auto* list = children(node))
+    if (const auto* list = childrenOf(node))
         for (const auto& child : list->asArray()) count += countSprites(child, picture);
     return count;
 }

@@ -10,45 +10,11 @@
 
 #include "engine/text/Json.h"
 #include "game_run.h"
+#include "scene_dump.h"
 
 namespace {
 
-using talune::testing::GameRun;
-using talune::testing::kInEnglish;
-using Names = std::vector<std::string>;
-
-// The names of the scene's top nodes (the screens beside the camera and the controller).
-Names screens(const engine::JsonValue& dump) {
-    Names names;
-    for (const auto& node : dump.find("nodes")->asArray()) {
-        const std::string name = node.find("name")->asString();
-        if (name != "Main Camera" && name != "Main") names.push_back(name);
-    }
-    return names;
-}
-
-// The first node of that name, depth first.
-const engine::JsonValue* findNode(const engine::JsonValue& node, const std::string& name) {
-    if (const auto* n = node.find("name"); n && n->asString() == name) return &node;
-    if (const auto* children = node.find(node.find("nodes") ? "nodes" : "children"))
-        for (const auto& child : children->asArray())
-            if (const auto* found = findNode(child, name)) return found;
-    return nullptr;
-}
-
-std::string spriteOf(const engine::JsonValue& dump, const std::string& name) {
-    const engine::JsonValue* node = findNode(dump, name);
-    if (!node) throw std::runtime_error("no node " + name);
-    const engine::JsonValue* sprite = node->find("sprite");
-    return sprite ? sprite->asString() : "";
-}
-
-Names childNames(const engine::JsonValue& dump, const std::string& name) {
-    Names names;
-    if (const engine::JsonValue* node = findNode(dump, name))
-        for (const auto& child : node->find("children")->asArray()) names.push_back(child.find("name")->asString());
-    return names;
-}
+using namespace talune::testing;
 
 TEST(CardScenario, TheFirstLevelIsSolvedAndTheMapComesBackWithCardTwoCurrent) {
     GameRun player(kInEnglish);
