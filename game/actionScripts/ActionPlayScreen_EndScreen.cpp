@@ -8,6 +8,12 @@
 #include "game/mainScripts/Main.h"
 
 namespace talune {
+namespace {
+
+constexpr float kButtonWidth = 8.4f;
+constexpr float kButtonMargin = 0.5f;
+
+} // namespace
 
 // Won or lost, its one button leads back to the level map, where the next level waits.
 void ActionPlayScreen_Script::endScreenView() {
@@ -21,17 +27,18 @@ void ActionPlayScreen_Script::endScreenView() {
 
     engine::Node& title = engine::Node::create("viewTitleGameObject", &view);
     title.localPosition = {0, 3.3f, 0};
-    addActionText(title, Main::getLangLabel(won ? "You Win" : "Game Over"), 20,
-                  engine::world::TextAnchor::MiddleCenter);
+    fitTitle(addActionText(title, Main::getLangLabel(won ? "You Win" : "Game Over"), 20,
+                           engine::world::TextAnchor::MiddleCenter));
 
     engine::Node& quit = addWorldSprite(view, "quit", "drawable/actionGame/menu/selectWeaponsView3", {0, -1.13f, 0},
                                         {0.6f, 0.6f, 0}, -54)
                              .node();
-    quit.addComponent<engine::world::BoxCollider>(engine::Vec2{8.4f, 2.5f});
+    quit.addComponent<engine::world::BoxCollider>(engine::Vec2{kButtonWidth, 2.5f});
     quit.addComponent<ClickableGameObject>();
     engine::Node& caption = engine::Node::create("aTitle", &quit);
-    addActionText(caption, Main::getLangLabel(won ? "Next Level" : "Main menu"), 10,
-                  engine::world::TextAnchor::MiddleCenter);
+    shrinkToWidth(addActionText(caption, Main::getLangLabel(won ? "Next Level" : "Main menu"), 10,
+                                engine::world::TextAnchor::MiddleCenter),
+                  kButtonWidth - 2 * kButtonMargin);
 
     if (auto* sounds = audioSourceAction4.get())
         sounds->playOneShot(

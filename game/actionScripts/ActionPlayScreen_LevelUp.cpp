@@ -25,6 +25,13 @@ using engine::world::TextAnchor;
 constexpr int kAdvertEveryViews = 10;
 constexpr int kFirstAdvertLevel = 5;
 const engine::Color kNewItemColor{1, 0.92156863f, 0.015686275f, 1};
+// A row's half width in its own units (its box), where its texts end, and the share of the
+// screen a title may take.
+constexpr float kRowHalfWidth = 4.2f;
+constexpr float kNameX = -2.86f, kLevelX = 2, kDescriptionX = -4.02f, kDescriptionY = -0.41f;
+constexpr float kTextGap = 0.1f;
+// Below the name, down to the row's lower edge.
+constexpr float kDescriptionTop = 0.06f, kDescriptionBottom = -1.2f;
 
 ActionItemFields* itemFields(const std::string& key) {
     auto& table = ActionPlayScreen_Script::itemsDictionary;
@@ -47,8 +54,8 @@ void ActionPlayScreen_Script::selectWeaponsViewFunction() {
                                       {2, 2, 0}, -55);
     engine::Node& view = background.node();
     selectWeaponsViewBackground = view.ref();
-    addActionText(textNode(view, "viewTitleGameObject", {0, 4.54f, 0}), Main::getLangLabel("LEVEL UP !!"), 15,
-                  TextAnchor::MiddleCenter);
+    engine::Node& title = textNode(view, "viewTitleGameObject", {0, 4.54f, 0});
+    fitTitle(addActionText(title, Main::getLangLabel("LEVEL UP !!"), 15, TextAnchor::MiddleCenter));
     if (auto* sounds = audioSourceAction4.get())
         sounds->playOneShot(engine::audio().clip("drawable/actionGame/mp3/open_treasure"), 0.5f);
 
@@ -84,14 +91,22 @@ void ActionPlayScreen_Script::buildOptionRow(engine::Node& view, const std::stri
     option.addComponent<ClickableGameObject>();
 
     addWorldSprite(option, "photo", "drawable/actionGame/weapons/" + key, {-3.6f, 0.58f, 2}, {1, 1, 0}, 0);
-    addActionText(textNode(option, "weaponNameGameObject", {-2.86f, 0.56f, 0}), item[2], 8, TextAnchor::MiddleLeft);
+    shrinkToWidth(addActionText(textNode(option, "weaponNameGameObject", {kNameX, 0.56f, 0}), item[2], 8,
+                                TextAnchor::MiddleLeft),
+                  kLevelX - kNameX - kTextGap);
     const int level = Main::SetInte(item[0]) + 1;
-    auto& levelText = addActionText(textNode(option, "levelTextGameObject", {2, 0.56f, 0}),
+    auto& levelText = addActionText(textNode(option, "levelTextGameObject", {kLevelX, 0.56f, 0}),
                                     level == 1 ? Main::getLangLabel("New !!")
                                                : Main::getLangLabel("level: ") + std::to_string(level),
                                     6, TextAnchor::MiddleLeft);
+    shrinkToWidth(levelText, kRowHalfWidth - kLevelX);
     if (level == 1) levelText.color = kNewItemColor;
-    addActionText(textNode(option, "weaponDesGameObject", {-4.02f, -0.41f, 0}), item[1], 5.5f, TextAnchor::MiddleLeft);
+    // A description too long for one line goes on in more, centred in the room below the name.
+    engine::Node& description = textNode(option, "weaponDesGameObject", {kDescriptionX, kDescriptionY, 0});
+    auto& text = addActionText(description, item[1], 5.5f, TextAnchor::MiddleLeft);
+    wrapToBox(text, kRowHalfWidth - kDescriptionX, kDescriptionTop - kDescriptionBottom);
+    if (text.text.find('\n') != std::string::npos)
+        description.localPosition.y = 0.5f * (kDescriptionTop + kDescriptionBottom);
 }
 
 void ActionPlayScreen_Script::applyItem(const std::string& key) {

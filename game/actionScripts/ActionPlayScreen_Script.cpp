@@ -53,9 +53,12 @@ void ActionPlayScreen_Script::startNewCardGame(const std::string& /*aKey*/) {
 
     engine::Node& camera = actionCameraNode();
     actionCamera().orthographicHalfHeight = engine::world::Camera::kDefaultHalfHeight;
-    // The stick's pictures stand at the view's centre, under the heroine.
-    outerCircleObject = addWorldSprite(camera, "threshold", "joysticks/threshold", {}, {2, 2, 0}, 0).node().ref();
-    circleObject = addWorldSprite(camera, "touch", "joysticks/touch", {}, {2, 2, 0}, 0).node().ref();
+    // The stick's pictures stand at the view's centre, over the heroine and her bars but
+    // under the level-up view and the end screen, which hold the play while they are open.
+    constexpr int kStickOrder = -60;
+    outerCircleObject =
+        addWorldSprite(camera, "threshold", "joysticks/threshold", {}, {2, 2, 0}, kStickOrder).node().ref();
+    circleObject = addWorldSprite(camera, "touch", "joysticks/touch", {}, {2, 2, 0}, kStickOrder).node().ref();
     createClockText();
 
     engine::Node& heroine = engine::Node::create("taluneCenter");

@@ -1,10 +1,15 @@
 #include "game/actionScripts/ActionWorld.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Node.h"
+#include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UILayer.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldSprite.h"
@@ -57,6 +62,80 @@ engine::world::WorldText& addActionText(engine::Node& node, const std::string& t
     label.fontPath = "fonts/" + Main::getLangLabel(Main::aFontType);
     label.materialPath = label.fontPath;
     return label;
+}
+
+namespace {
+
+bool isIdeograph(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF); }
+
+// Widths in font pixels, as estimated above.
+class EstimatedFontMetrics : public engine::ui::FontMetrics {
+public:
+    float width(const engine::ui::FontKey& font, std::string_view utf8) override {
+        float ems = 0;
+        for (const char32_t c : engine::utf8ToCodePoints(utf8)) ems += isIdeograph(c) ? 1.0f : 0.5f;
+        return ems * static_cast<float>(font.size);
+    }
+    float lineHeight(const engine::ui::FontKey& font) override { return static_cast<float>(font.size); }
+    float lineAdvance(const engine::ui::FontKey& font) override { return kLineAdvance * static_cast<float>(font.size); }
+    static constexpr float kLineAdvance = 1.25f;
+};
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+        lines.push_back(text.substr(from, at - from));
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+// The text's width limit in font pixels.
+float fontPixelsIn(const engine::world::WorldText& text, float width) {
+    return width / engine::world::worldUnitsPerFontPixel(text.characterSize);
+}
+
+} // namespace
+
+void shrinkToWidth(engine::world::WorldText& text, float width) {
+    EstimatedFontMetrics metrics;
+    float widest = 0;
+    for (const auto& line : linesOf(text.text)) widest = std::max(widest, metrics.width({"", 1, {}}, line));
+    const float room = fontPixelsIn(text, width);
+    if (widest * static_cast<float>(text.fontSize) > room)
+        text.fontSize = std::max(1, static_cast<int>(room / widest));
+}
+
+void wrapToBox(engine::world::WorldText& text, float width, float height) {
+    EstimatedFontMetrics metrics;
+    const float room = fontPixelsIn(text, width);
+    const float tall = fontPixelsIn(text, height);
+    for (;;) {
+        const engine::ui::FontKey font{text.fontPath, text.fontSize, {}};
+        const auto lines = engine::ui::wrapParagraph(text.text, room, metrics, font);
+        if (static_cast<float>(lines.size()) * metrics.lineAdvance(font) <= tall || text.fontSize <= 1) {
+            std::string joined;
+            for (const auto& line : lines) joined += (joined.empty() ? "" : "\n") + line;
+            text.text = joined;
+            return;
+        }
+        text.fontSize -= 1;
+    }
+}
+
+float localRoomToScreenSide(const engine::Node& node) {
+    float scale = 1;
+    for (const engine::Node* n = &node; n; n = n->parent()) scale *= n->localScale.x;
+    const engine::Input& input = engine::input();
+    const float halfWidth = actionCamera().orthographicHalfHeight * static_cast<float>(input.screenWidth()) /
+                            static_cast<float>(std::max(1, input.screenHeight()));
+    const float offset = node.worldPosition().x - actionCameraNode().worldPosition().x;
+    return (halfWidth - std::abs(offset)) / scale;
+}
+
+void fitTitle(engine::world::WorldText& title) {
+    constexpr float kScreenShare = 0.94f;
+    shrinkToWidth(title, 2 * kScreenShare * localRoomToScreenSide(title.node()));
 }
 
 // A point drawn uniformly in the unit disc, carried out to its rim; the centre itself, which

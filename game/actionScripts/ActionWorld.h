@@ -34,6 +34,23 @@ engine::world::WorldSprite& addWorldSprite(engine::Node& parent, const std::stri
 engine::world::WorldText& addActionText(engine::Node& node, const std::string& text, float k,
                                         engine::world::TextAnchor anchor);
 
+// The game cannot measure glyphs (the renderer holds the fonts), so the action views judge a
+// text's width from its characters, generously: half the font size for each, the whole of it
+// for an ideograph, lines 1.25 font sizes apart. A text whose estimate does not fit stays readable as follows.
+//
+// Shrinks the text's font size until its widest line fits `width` local units of its node;
+// a text that fits keeps its size.
+void shrinkToWidth(engine::world::WorldText& text, float width);
+// Breaks the text into lines of `width` local units, in reading order also for Arabic,
+// shrinking the font size only when the lines would not hold within `height` local units.
+void wrapToBox(engine::world::WorldText& text, float width, float height);
+// How far a node's local units reach toward the nearer side of the visible field, measured
+// from its origin: what a text centred on it may use on each side.
+float localRoomToScreenSide(const engine::Node& node);
+
+// A view's centred title, shrunk where it would reach the screen's sides (keeping a margin).
+void fitTitle(engine::world::WorldText& title);
+
 // A uniformly random direction of length 1.
 engine::Vec2 randomDirection();
 
