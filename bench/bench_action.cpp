@@ -17,6 +17,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
+#include "engine/world/Camera.h"
 #include "engine/runtime/Frame.h"
 #include "game/actionScripts/ActionPlayScreen_Script.h"
 #include "game/actionScripts/TaluneScript.h"
@@ -91,6 +92,8 @@ void BM_ActionLevel200For20Minutes(benchmark::State& state) {
     for (auto _ : state) {
         engine::Scene scene;
         engine::render::Renderer renderer(game.renderer());
+        // The main camera is the scene's first node, as in the game.
+        engine::Node::create("Main Camera").tag = engine::world::Camera::kMainTag;
         talune::openActionPlay(kLevel);
         engine::runFrame(scene, engine::input());
         Play& play = *Main::ActionPlayScreen_Object->getComponent<Play>();

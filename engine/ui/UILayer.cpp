@@ -6,9 +6,16 @@
 namespace engine::ui {
 namespace {
 std::uint64_t nextCreationIndex = 0;
-}
+std::vector<UILayer*> attachedLayers;
+} // namespace
 
 UILayer::UILayer() : creationIndex_(nextCreationIndex++) {}
+
+UILayer::~UILayer() { std::erase(attachedLayers, this); }
+
+void UILayer::onAttached() { attachedLayers.push_back(this); }
+
+const std::vector<UILayer*>& UILayer::attached() { return attachedLayers; }
 
 void UILayer::restartCreationOrder() { nextCreationIndex = 0; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -15,6 +16,13 @@ namespace engine::ui {
 class UILayer : public Component {
 public:
     UILayer();
+    ~UILayer() override;
+    UILayer(const UILayer&) = delete;
+    UILayer& operator=(const UILayer&) = delete;
+
+    // Every layer on a node, in the order they were attached: the per-frame follow of the
+    // screen size reaches them without walking every node of the scene.
+    static const std::vector<UILayer*>& attached();
 
     int sortOrder = 0;
     float referencePixelsPerUnit = 100;
@@ -39,6 +47,8 @@ public:
     static void restartCreationOrder();
 
 private:
+    void onAttached() override;
+
     bool fixed_ = false;
     std::uint64_t creationIndex_;
 };

@@ -101,9 +101,8 @@ Vec2 screenToLayer(Vec2 screenPoint, Vec2 screenSize) { return screenPoint - scr
 Vec2 layerToScreen(Vec2 layerPoint, Vec2 screenSize) { return layerPoint + screenSize * 0.5f; }
 
 void followScreen(const Scene& scene, Vec2 screenSize) {
-    scene.visit([&](Node& node) {
-        if (auto* layer = node.getComponent<UILayer>()) layer->followScreen(screenSize);
-    });
+    for (UILayer* layer : UILayer::attached())
+        if (&layer->node().scene() == &scene) layer->followScreen(screenSize);
 }
 
 } // namespace engine::ui
