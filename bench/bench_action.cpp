@@ -91,7 +91,7 @@ void BM_ActionLevel200For20Minutes(benchmark::State& state) {
     Main::setGameLangauge("english");
     for (auto _ : state) {
         engine::Scene scene;
-        engine::render::Renderer renderer(game.renderer());
+        engine::render::Renderer renderer(game.renderer(), game.surface());
         // The main camera is the scene's first node, as in the game.
         engine::Node::create("Main Camera").tag = engine::world::Camera::kMainTag;
         talune::openActionPlay(kLevel);

@@ -78,7 +78,7 @@ BENCHMARK(BM_FrameOf20CardsTurning)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameAndDrawOf20CardsTurning(benchmark::State& state) {
     TurningBoard turning;
-    engine::render::Renderer renderer(headless().renderer());
+    engine::render::Renderer renderer(headless().renderer(), headless().surface());
     renderer.draw(turning.scene);  // faces, covers, frame and fonts loaded once
     for (auto _ : state) {
         turning.keepTurning();

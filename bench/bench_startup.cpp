@@ -39,7 +39,7 @@ void runUntilStartScreenDrawn(engine::Scene& scene, engine::render::Renderer& re
 void BM_StartToFirstStartScreenFrame(benchmark::State& state) {
     HeadlessGame& h = headless();
     for (auto _ : state) {
-        engine::render::Renderer renderer(h.renderer());
+        engine::render::Renderer renderer(h.renderer(), h.surface());
         engine::Scene scene;
         buildGameScene();
         runUntilStartScreenDrawn(scene, renderer);
@@ -53,7 +53,7 @@ BENCHMARK(BM_StartToFirstStartScreenFrame)->Name("StartWarm")->Unit(benchmark::k
 
 void BM_LanguageSwitch(benchmark::State& state) {
     HeadlessGame& h = headless();
-    engine::render::Renderer renderer(h.renderer());
+    engine::render::Renderer renderer(h.renderer(), h.surface());
     engine::Scene scene;
     buildGameScene();
     runUntilStartScreenDrawn(scene, renderer);

@@ -1,9 +1,9 @@
 #pragma once
 // The game headless for benchmarks: SDL without a window, the desktop platform and its
 // services on a data folder of the run's own (removed afterwards), and a 540 x 960 software
-// renderer to draw into. Nothing leaves the machine: the web query and the remote
+// renderer over a surface to draw into, handed to the game's renderer as the headless run
+// does. Nothing leaves the machine: the web query and the remote
 // configuration fail at once.
-#include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Services.h"
+#include "software_target.h"
 
 class HeadlessGame {
 public:
@@ -34,13 +35,9 @@ public:
         engine::setPlatform(engine::makeDesktopPlatform(std::move(options)));
         engine::setServices(engine::makeDesktopServices({dataDir_, ""}, *engine::platform().http));
         if (withSound_) engine::audio().open(*engine::platform().resources, true);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
         engine::input().setScreenSize(540, 960);
     }
     ~HeadlessGame() {
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
         if (withSound_) engine::audio().close();
         engine::setServices(nullptr);
         engine::setPlatform(nullptr);
@@ -49,12 +46,12 @@ public:
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Renderer* renderer() const { return target_.sdl; }
+    SDL_Surface* surface() const { return target_.surface; }
 
 private:
     std::filesystem::path dataDir_ =
         std::filesystem::temp_directory_path() / ("talune-bench-" + std::to_string(::getpid()));
     bool withSound_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SoftwareTarget target_;
 };
