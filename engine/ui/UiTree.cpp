@@ -61,11 +61,14 @@ Clip Clip::within(const Node& maskNode, const Affine& toLayer) const {
 }
 
 std::vector<UILayer*> layersInDrawingOrder(const Scene& scene) {
+    // From the attached layers rather than a walk of every node: only the first layer of a
+    // node counts, as a node has one layer.
     std::vector<UILayer*> layers;
-    scene.visit([&](Node& node) {
-        auto* layer = node.getComponent<UILayer>();
-        if (layer && layer->enabled && node.activeInHierarchy()) layers.push_back(layer);
-    });
+    for (UILayer* layer : UILayer::attached()) {
+        const Node& node = layer->node();
+        if (&node.scene() == &scene && layer->enabled && node.activeInHierarchy() && node.getComponent<UILayer>() == layer)
+            layers.push_back(layer);
+    }
     std::stable_sort(layers.begin(), layers.end(), [](const UILayer* a, const UILayer* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
         return a->creationIndex() < b->creationIndex();
