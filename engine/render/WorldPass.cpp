@@ -90,7 +90,10 @@ std::optional<Rect> WorldPass::measureText(const world::WorldItem& item, Look& l
     if (!(size >= 1)) return std::nullopt;
     TextLook out;
     out.font = {text.fontPath, static_cast<int>(std::lround(size)), ui::TextStyle::Normal};
-    out.layout = ui::layoutText({text.text, out.font, {0, 0}, false, 0, 0, 1, false}, metrics);
+    const bool fits = text.fitBox.x > 0 && text.fitBox.y > 0;
+    const Vec2 box = fits ? text.fitBox * pixelsPerUnit : Vec2{};
+    out.layout = ui::layoutText({text.text, out.font, box, fits, 1, out.font.size, 1, fits}, metrics);
+    out.font.size = out.layout.fontSize;
     if (out.layout.lines.empty()) return std::nullopt;
     out.lineCentres = world::anchoredLineCentres(text.anchor, out.layout.lineWidths, out.layout.lineHeight,
                                                  out.layout.lineAdvance);

@@ -34,6 +34,10 @@ public:
     // neither draws nothing.
     std::string materialPath;
     int sortingOrder = 0;
+    // A box in the node's units, (0, 0) for none. With one, the lines also break at the
+    // box's width, and the font size shrinks (never grows) until the lines fit its height:
+    // the renderer measures with the real font, which the node's owner cannot.
+    Vec2 fitBox;
 };
 
 // World units per font pixel at a character size.

@@ -28,7 +28,7 @@ const engine::Color kNewItemColor{1, 0.92156863f, 0.015686275f, 1};
 // A row's half width in its own units (its box), where its texts end, and the share of the
 // screen a title may take.
 constexpr float kRowHalfWidth = 4.2f;
-constexpr float kNameX = -2.86f, kLevelX = 2, kDescriptionX = -4.02f, kDescriptionY = -0.41f;
+constexpr float kNameX = -2.86f, kLevelX = 2, kDescriptionX = -4.02f;
 constexpr float kTextGap = 0.1f;
 // Below the name, down to the row's lower edge.
 constexpr float kDescriptionTop = 0.06f, kDescriptionBottom = -1.2f;
@@ -101,12 +101,11 @@ void ActionPlayScreen_Script::buildOptionRow(engine::Node& view, const std::stri
                                     6, TextAnchor::MiddleLeft);
     shrinkToWidth(levelText, kRowHalfWidth - kLevelX);
     if (level == 1) levelText.color = kNewItemColor;
-    // A description too long for one line goes on in more, centred in the room below the name.
-    engine::Node& description = textNode(option, "weaponDesGameObject", {kDescriptionX, kDescriptionY, 0});
-    auto& text = addActionText(description, item[1], 5.5f, TextAnchor::MiddleLeft);
-    wrapToBox(text, kRowHalfWidth - kDescriptionX, kDescriptionTop - kDescriptionBottom);
-    if (text.text.find('\n') != std::string::npos)
-        description.localPosition.y = 0.5f * (kDescriptionTop + kDescriptionBottom);
+    // A description too long for one line goes on in more, in the room below the name; the
+    // renderer, which knows the font, shrinks it only where the lines would not fit.
+    engine::Node& description = textNode(option, "weaponDesGameObject", {kDescriptionX, kDescriptionTop, 0});
+    auto& text = addActionText(description, item[1], 5.5f, TextAnchor::UpperLeft);
+    text.fitBox = {kRowHalfWidth - kDescriptionX, kDescriptionTop - kDescriptionBottom};
 }
 
 void ActionPlayScreen_Script::applyItem(const std::string& key) {

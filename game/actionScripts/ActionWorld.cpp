@@ -106,23 +106,6 @@ void shrinkToWidth(engine::world::WorldText& text, float width) {
         text.fontSize = std::max(1, static_cast<int>(room / widest));
 }
 
-void wrapToBox(engine::world::WorldText& text, float width, float height) {
-    EstimatedFontMetrics metrics;
-    const float room = fontPixelsIn(text, width);
-    const float tall = fontPixelsIn(text, height);
-    for (;;) {
-        const engine::ui::FontKey font{text.fontPath, text.fontSize, {}};
-        const auto lines = engine::ui::wrapParagraph(text.text, room, metrics, font);
-        if (static_cast<float>(lines.size()) * metrics.lineAdvance(font) <= tall || text.fontSize <= 1) {
-            std::string joined;
-            for (const auto& line : lines) joined += (joined.empty() ? "" : "\n") + line;
-            text.text = joined;
-            return;
-        }
-        text.fontSize -= 1;
-    }
-}
-
 float localRoomToScreenSide(const engine::Node& node) {
     float scale = 1;
     for (const engine::Node* n = &node; n; n = n->parent()) scale *= n->localScale.x;

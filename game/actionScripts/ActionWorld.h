@@ -41,9 +41,6 @@ engine::world::WorldText& addActionText(engine::Node& node, const std::string& t
 // Shrinks the text's font size until its widest line fits `width` local units of its node;
 // a text that fits keeps its size.
 void shrinkToWidth(engine::world::WorldText& text, float width);
-// Breaks the text into lines of `width` local units, in reading order also for Arabic,
-// shrinking the font size only when the lines would not hold within `height` local units.
-void wrapToBox(engine::world::WorldText& text, float width, float height);
 // How far a node's local units reach toward the nearer side of the visible field, measured
 // from its origin: what a text centred on it may use on each side.
 float localRoomToScreenSide(const engine::Node& node);

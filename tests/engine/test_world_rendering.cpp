@@ -339,6 +339,22 @@ TEST_P(WorldRendering, TextGrowsWithTheNodesScaleAndTheCharacterSize) {
     EXPECT_EQ(at({0, 0.25f}), kBlack) << "but no taller";
 }
 
+TEST_P(WorldRendering, AFitBoxBreaksTheLinesAtItsWidthAndShrinksTheTextToItsHeight) {
+    const std::string blocks = kBlock + " " + kBlock + " " + kBlock;
+    WorldText& label = text(blocks, {-0.9f, 0.9f, 2}, engine::world::TextAnchor::UpperLeft);
+    draw();
+    EXPECT_EQ(at({-0.3f, 0.75f}), kWhite) << "without a box: one line";
+    label.fitBox = {0.5f, 2};
+    draw();
+    EXPECT_EQ(at({-0.3f, 0.75f}), kBlack) << "a block a line in half a unit";
+    EXPECT_EQ(at({-0.85f, 0.75f}), kWhite);
+    EXPECT_EQ(at({-0.85f, 0.3f}), kWhite) << "the second line below the first";
+    label.fitBox = {0.5f, 0.5f};
+    draw();
+    EXPECT_EQ(at({-0.87f, 0.87f}), kWhite);
+    for (const float y : {0.35f, 0.2f, 0.0f}) EXPECT_EQ(at({-0.85f, y}), kBlack) << "nothing below the box at " << y;
+}
+
 // Fitted copies are kept within their bound, the newest always kept.
 TEST(FittedPictures, StayWithinTheirBoundAndDropWhatShowsNothing) {
     engine::ScratchFolder root;

@@ -1,10 +1,8 @@
-// The action views' texts fit their room: a title or a name keeps its size where it fits and
-// shrinks to the room where it would not; a description breaks into lines within its row and
-// shrinks only when the lines would not fit the row's height. Widths are the game's own
-// estimate (half the font size a letter), so the cases are worked out with it.
+// The action views' titles and names fit their room: each keeps its size where it fits and
+// shrinks to the room where it would not. Widths are the game's own estimate (half the font
+// size a letter), so the cases are worked out with it.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,13 +20,6 @@ WorldText textOf(const std::string& words, int fontSize) {
     text.characterSize = 0.25f;
     text.fontSize = fontSize;
     return text;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
 }
 
 struct ShrinkCase {
@@ -54,28 +45,5 @@ INSTANTIATE_TEST_SUITE_P(Action, TextShrink,
                                          ShrinkCase{"Game Over", 160, 9, 80},    // half the room
                                          ShrinkCase{"ab\nabcd", 100, 2, 40},     // the widest line decides
                                          ShrinkCase{"Game Over", 160, 0.001f, 1}));  // never below 1
-
-TEST(ActionTextWrap, ALongDescriptionGoesOnInMoreLinesWithinItsRowKeepingEveryWord) {
-    const std::string words = "Fires at a random enemy, deals heavy damage and burns through the crowd";
-    WorldText text = textOf(words, 40);
-    talune::wrapToBox(text, 10, 10);  // 400 font pixels a line: 20 letters
-    const auto broken = lines(text.text);
-    EXPECT_GT(broken.size(), 1u);
-    EXPECT_EQ(text.fontSize, 40) << "the lines fit the row's height, so the size is kept";
-    std::string rejoined;
-    for (const auto& line : broken) {
-        EXPECT_LE(line.size() * 20, 400u) << line;
-        rejoined += (rejoined.empty() ? "" : " ") + line;
-    }
-    EXPECT_EQ(rejoined, words);
-}
-
-TEST(ActionTextWrap, LinesThatWouldPassTheRowsHeightShrinkTheFont) {
-    WorldText text = textOf("one two three four five six seven eight nine ten", 40);
-    talune::wrapToBox(text, 5, 1.5f);  // room for one line of 40 px and a bit
-    EXPECT_LT(text.fontSize, 40);
-    const float lineAdvance = 1.25f * static_cast<float>(text.fontSize);
-    EXPECT_LE(static_cast<float>(lines(text.text).size()) * lineAdvance, 1.5f * 40);
-}
 
 } // namespace
