@@ -13,6 +13,10 @@ public:
     Node& node() const { return *node_; }
     bool enabled = true;
 
+    // True for what stands in the world under the camera rather than on a UI layer: a node
+    // carrying one is a world node, and the UI passes leave it and all below it alone.
+    virtual bool belongsToWorld() const { return false; }
+
 private:
     friend class Node;
     // Told once the component is on its node, so that it can make itself known to the

@@ -80,6 +80,7 @@ void Node::destroy() { scene_->requestDestroy(*this); }
 void Node::attach(const std::shared_ptr<Component>& component) {
     component->node_ = this;
     components_.push_back(component);
+    if (component->belongsToWorld()) worldNode_ = true;
     if (auto behaviour = std::dynamic_pointer_cast<Behaviour>(component))
         scene_->registerBehaviour(behaviour);
     component->onAttached();

@@ -25,6 +25,8 @@ public:
     std::string tag;
 
     bool activeSelf() const { return active_; }
+    // Carries a component of the world (see Component::belongsToWorld).
+    bool isWorldNode() const { return worldNode_; }
     bool activeInHierarchy() const;
     void setActive(bool active);
 
@@ -85,6 +87,7 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     bool active_ = true;
     bool destroyRequested_ = false;
+    bool worldNode_ = false;
 };
 
 template <class T>

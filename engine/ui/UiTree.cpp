@@ -27,7 +27,8 @@ void walkChildren(Node& node, const Affine& toLayer, const Clip& clip, const Lay
     // Copied: a visitor may add children.
     const auto children = node.children();
     for (const auto& child : children) {
-        if (!child->activeSelf() || child->getComponent<UILayer>()) continue;
+        // Another layer draws its own nodes; a world node and all below it are the camera's.
+        if (!child->activeSelf() || child->isWorldNode() || child->getComponent<UILayer>()) continue;
         const Affine childToLayer = toLayer * child->localTransform();
         visitor(*child, childToLayer, *childClip);
         walkChildren(*child, childToLayer, *childClip, visitor);

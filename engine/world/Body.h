@@ -13,6 +13,7 @@ const char* bodyKindName(BodyKind kind);
 
 class Body : public Component {
 public:
+    bool belongsToWorld() const override { return true; }
     Body() = default;
     explicit Body(BodyKind bodyKind) : kind(bodyKind) {}
 

@@ -17,6 +17,7 @@ class ContactWorld;
 // node has a Body.
 class BoxCollider : public Component {
 public:
+    bool belongsToWorld() const override { return true; }
     BoxCollider() = default;
     explicit BoxCollider(Vec2 boxSize, bool trigger = false) : size(boxSize), isTrigger(trigger) {}
     ~BoxCollider() override;

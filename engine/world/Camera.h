@@ -17,6 +17,7 @@ namespace engine::world {
 // pointer positions.
 class Camera : public Component {
 public:
+    bool belongsToWorld() const override { return true; }
     static constexpr float kDefaultHalfHeight = 19.5f;
     // The tag of the node whose camera draws the world.
     static constexpr const char* kMainTag = "MainCamera";

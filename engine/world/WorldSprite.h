@@ -22,6 +22,7 @@ struct SpriteFrame {
 // first, then farther (larger z) first, then in scene order.
 class WorldSprite : public Component {
 public:
+    bool belongsToWorld() const override { return true; }
     void setSprite(const std::string& path) { sprite_ = path; }
     const std::string& spritePath() const { return sprite_; }
     // A material resource ("shapes/grayScale") the picture is drawn with; empty for none. A

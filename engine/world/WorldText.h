@@ -23,6 +23,7 @@ enum class TextAnchor {
 // them up on the left, a right one on the right, a centre one centres them.
 class WorldText : public Component {
 public:
+    bool belongsToWorld() const override { return true; }
     std::string text;  // UTF-8
     float characterSize = 1;
     int fontSize = 14;

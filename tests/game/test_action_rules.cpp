@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -156,10 +157,10 @@ TEST(ActionOffers, SwapEachPositionWithTheDrawnOne) {
 }
 
 TEST(ActionOffers, AreDistinct) {
-    int seed = 7;
+    std::uint32_t seed = 7;
     const auto rows = offeredItems(kAllItems, [](const std::string&) { return true; }, [&](int count) {
-        seed = seed * 1103515245 + 12345;
-        return ((seed >> 8) & 0x7fff) % count;
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) & 0x7fff) % count;
     });
     EXPECT_EQ(std::set<std::string>(rows.begin(), rows.end()).size(), 3u);
 }
