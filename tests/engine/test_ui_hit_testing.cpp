@@ -26,6 +26,21 @@ TEST(HitTest, TopmostTargetInDrawingOrderWins) {
     EXPECT_EQ(hitAt(scene, {0, 300}), nullptr) << "outside everything";
 }
 
+// Stands for anything drawn by the camera rather than the layer.
+struct InTheWorld : engine::Component {
+    bool belongsToWorld() const override { return true; }
+};
+
+TEST(HitTest, AWorldNodeAndAllBelowItAreTheCamerasNotTheLayers) {
+    Scene scene;
+    Node& layer = layerNode(scene, "Layer");
+    Node& back = imageNode(scene, "back", layer, {0, 0}, {400, 400});
+    Node& ghost = scene.createNode("ghost", &layer);
+    ghost.addComponent<InTheWorld>();
+    imageNode(scene, "bar", ghost, {0, 0}, {100, 100});
+    EXPECT_EQ(hitAt(scene, {0, 0}), &back) << "the image under a world node is not on the layer";
+}
+
 TEST(HitTest, InactiveNodesAndNonTargetsAreSkipped) {
     Scene scene;
     Node& layer = layerNode(scene, "Layer");
