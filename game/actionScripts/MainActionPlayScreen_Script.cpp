@@ -65,16 +65,8 @@ void MainActionPlayScreen_Script::applyWeapon(engine::Node& card, int index, con
 void MainActionPlayScreen_Script::FooOnClick(engine::Node* clickedCardObject) {
     engine::Node& card = *clickedCardObject;
     if (!takesClick(card)) return;
-    const std::string& content = card.getComponent<TaluneObject>()->imgPath;
-    if (content.find("drawable") != std::string::npos) {
-        popupPhotoShow(content);
-        return;
-    }
-    if (!chooseLevel(card)) {
-        popupPhotoShow("shapes/no_internet_connection");
-        return;
-    }
-    invoke(&MainActionPlayScreen_Script::changeScreen, kLeaveDelaySeconds);
+    if (showPictureOrChooseLevel(card, [this](const std::string& picture) { popupPhotoShow(picture); }))
+        invoke(&MainActionPlayScreen_Script::changeScreen, kLeaveDelaySeconds);
 }
 
 // The weapon (or the missing network) at half size in a frame, over a dark veil.

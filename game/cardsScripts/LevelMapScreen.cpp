@@ -185,6 +185,18 @@ bool LevelMapScreen::chooseLevel(engine::Node& card) {
     return true;
 }
 
+bool LevelMapScreen::showPictureOrChooseLevel(engine::Node& card,
+                                              const std::function<void(const std::string&)>& showPopup) {
+    const std::string& content = card.getComponent<TaluneObject>()->imgPath;
+    if (content.find("drawable") != std::string::npos) {
+        showPopup(content);
+        return false;
+    }
+    if (chooseLevel(card)) return true;
+    showPopup("shapes/no_internet_connection");
+    return false;
+}
+
 // The map reopens at the deepest position at which any card was ever clicked.
 void LevelMapScreen::rememberScrollOffset() {
     const float offset = aViewport->localPosition.y - (canvasHeight - contentHeight_) * 0.5f;

@@ -59,6 +59,10 @@ protected:
     // A click on a level card. False when a later level finds no network; otherwise the card
     // becomes the chosen one and moves onto the layer, where no mask clips it as it swells.
     bool chooseLevel(engine::Node& card);
+    // The rest of a click on a card that takes it: a card holding a picture shows it in the
+    // map's popup, a level card is chosen, and a later level without the network shows why
+    // it does not open. True when the level was chosen.
+    bool showPictureOrChooseLevel(engine::Node& card, const std::function<void(const std::string&)>& showPopup);
     // Only the chosen card stays; it takes no more clicks, so a second tap cannot open the
     // level twice.
     void chooseCard(engine::Node& card);

@@ -24,15 +24,8 @@ void MainCardPlayScreen_Script::FooOnClick(engine::Node* clickedCardObject) {
         openBossFight(card);
         return;
     }
-    if (content.find("drawable") != std::string::npos) {
-        popupPhotoShow(content);
-        return;
-    }
-    if (!chooseLevel(card)) {
-        popupPhotoShow("shapes/no_internet_connection");
-        return;
-    }
-    invoke(&MainCardPlayScreen_Script::changeScreen, kLeaveDelaySeconds);
+    if (showPictureOrChooseLevel(card, [this](const std::string& picture) { popupPhotoShow(picture); }))
+        invoke(&MainCardPlayScreen_Script::changeScreen, kLeaveDelaySeconds);
 }
 
 void MainCardPlayScreen_Script::openBossFight(engine::Node& card) {

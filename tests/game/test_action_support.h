@@ -17,7 +17,7 @@
 #include "game/actionScripts/TaluneScript.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/ScreenRoutes.h"
-#include "game_test_support.h"
+#include "mode_world.h"
 
 namespace action_test {
 
@@ -27,34 +27,11 @@ using talune::MainActionPlayScreen_Script;
 using talune::TaluneScript;
 using Play = ActionPlayScreen_Script;
 
-class ActionWorld {
+class ActionWorld : public talune::testing::ModeWorld {
 public:
-    ActionWorld() {
-        engine::setLogQuiet(true);
-        engine::input().setScreenSize(540, 960);
-        Main::AnalyticsEventSetBussy = false;
-        Main::aPlatform = "android";
-        Main::setGameLangauge("english");
+    ActionWorld() : ModeWorld(540, 960) {
         camera = &engine::Node::create("Main Camera");
         camera->tag = "MainCamera";
-    }
-    ~ActionWorld() { scene.clear(); }
-    ActionWorld(const ActionWorld&) = delete;
-    ActionWorld& operator=(const ActionWorld&) = delete;
-
-    engine::SettingsStore& settings() const { return platform_.settings(); }
-    engine::FakeDevice& device() const { return platform_->device(); }
-    engine::FakeAdverts& adverts() const { return platform_->adverts(); }
-    int eventCount(const std::string& name) const {
-        int count = 0;
-        for (const auto& event : platform_->analytics().events()) count += event == name;
-        return count;
-    }
-
-    void runFrames(int count) { talune::testing::runFrames(scene, count); }
-    template <class Condition>
-    int framesUntil(const Condition& condition, int limit) {
-        return talune::testing::framesUntil(scene, condition, limit);
     }
 
     MainActionPlayScreen_Script& openMap(int storedLevel) {
@@ -94,17 +71,6 @@ public:
         return enemy;
     }
 
-    engine::Node& node(const std::string& name) const {
-        engine::Node* found = scene.find(name);
-        if (!found) throw std::runtime_error("no active node named " + name);
-        return *found;
-    }
-
-private:
-    talune::testing::InstalledPlatform platform_;
-
-public:
-    engine::Scene scene;
     engine::Node* camera = nullptr;
 };
 

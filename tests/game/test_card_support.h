@@ -1,8 +1,6 @@
 #pragma once
-// A world for the memory card mode: a scene on the engine's test platform with an android
-// build (its card adverts load), Main's shared state loaded in English, a screen of a chosen
-// size, and a finger that taps nodes. Each test case runs in its own process, so Main's
-// static state starts fresh every time.
+// A world for the memory card mode, with the map and the board opened as the player opens
+// them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,7 +20,7 @@
 #include "game/cardsScripts/MainCardPlayScreen_Script.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/ScreenRoutes.h"
-#include "game_test_support.h"
+#include "mode_world.h"
 
 namespace card_test {
 
@@ -34,50 +32,9 @@ using talune::MainCardPlayScreen_Script;
 inline constexpr int kTallWidth = 540, kTallHeight = 960;
 inline constexpr int kLessTallWidth = 600, kLessTallHeight = 960;
 
-class CardWorld {
+class CardWorld : public talune::testing::ModeWorld {
 public:
-    explicit CardWorld(int width = kTallWidth, int height = kTallHeight) {
-        engine::setLogQuiet(true);
-        engine::input().setScreenSize(width, height);
-        Main::AnalyticsEventSetBussy = false;
-        Main::aPlatform = "android";
-        Main::setGameLangauge("english");
-    }
-    ~CardWorld() { scene.clear(); }
-    CardWorld(const CardWorld&) = delete;
-    CardWorld& operator=(const CardWorld&) = delete;
-
-    engine::SettingsStore& settings() const { return platform_.settings(); }
-    engine::FakeDevice& device() const { return platform_->device(); }
-    engine::FakeAdverts& adverts() const { return platform_->adverts(); }
-
-    int eventCount(const std::string& name) const {
-        int count = 0;
-        for (const auto& event : platform_->analytics().events()) count += event == name;
-        return count;
-    }
-
-    void runFrames(int count) { talune::testing::runFrames(scene, count); }
-    template <class Condition>
-    int framesUntil(const Condition& condition, int limit) {
-        return talune::testing::framesUntil(scene, condition, limit);
-    }
-
-    // Pressed in one frame, released (and so clicked) in the next, on the node's centre.
-    void tap(const engine::Node& node) { tapAt(engine::screenPointOf(node, engine::input())); }
-    void tapAt(engine::Vec2 point) {
-        engine::input().pointerPress(point);
-        runFrames(1);
-        engine::input().pointerRelease(point);
-        runFrames(1);
-    }
-
-    engine::Node& node(const std::string& name) const {
-        engine::Node* found = scene.find(name);
-        if (!found) throw std::runtime_error("no active node named " + name);
-        return *found;
-    }
-    bool has(const std::string& name) const { return scene.find(name) != nullptr; }
+    explicit CardWorld(int width = kTallWidth, int height = kTallHeight) : ModeWorld(width, height) {}
 
     // The map as a player opens it with `storedLevel` levels completed, built.
     MainCardPlayScreen_Script& openMap(int storedLevel) {
@@ -100,11 +57,6 @@ public:
         return *Main::CardPlayScreen_Object->getComponent<CardPlayScreen_Script>();
     }
 
-private:
-    talune::testing::InstalledPlatform platform_;
-
-public:
-    engine::Scene scene;
 };
 
 inline engine::ui::Image& imageOf(const engine::Node& node) { return *node.getComponent<engine::ui::Image>(); }
