@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/actionScripts/ActionUnlocks.h"
+#include "game/cardsScripts/MainCardPlayScreen_Script.h"
 #include "game/mainScripts/TaluneObject.h"
 #include "test_action_support.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 const char* const kWeapons[] = {"books", "magnet", "speed", "recovery", "knifes", "weaponSpeed", "shields", "screaming"};
 
-engine::Node& cardNumbered(const MainActionPlayScreen_Script& map, int number) {
+engine::Node& cardNumbered(const talune::LevelMapScreen& map, int number) {
     const std::string name = "card" + std::to_string(number);
     for (const auto& child : map.aViewport->children())
         if (child->name == name || child->name == name + "xxx") return *child;
@@ -69,6 +70,36 @@ TEST(ActionMap, ALockedCardOpensNothing) {
     map.FooOnClick(&cardNumbered(map, 2));
     world.runFrames(20);
     EXPECT_FALSE(Main::ActionPlayScreen_Object);
+}
+
+// Both maps keep the one-time network flags together: a first offline click on a later level
+// of the card map is also the first for this map, and the other way round.
+TEST(ActionMap, TheNetworkEventsAreSharedWithTheCardMap) {
+    for (const bool cardMapFirst : {true, false}) {
+        SCOPED_TRACE(cardMapFirst);
+        ActionWorld world;
+        world.device().reachable = false;
+        world.settings().setInt("gameLevel", 20);
+        const auto clickCardMap = [&] {
+            talune::openCardMap();
+            world.runFrames(1);
+            auto& map = *Main::MainCardPlayScreen_Object->getComponent<talune::MainCardPlayScreen_Script>();
+            map.FooOnClick(&cardNumbered(map, 12));
+            map.node().destroy();
+            world.runFrames(1);
+        };
+        const auto clickActionMap = [&] {
+            auto& map = world.openMap(20);
+            map.FooOnClick(&cardNumbered(map, 12));
+            map.node().destroy();
+            world.runFrames(1);
+        };
+        if (cardMapFirst) clickCardMap();
+        clickActionMap();
+        if (!cardMapFirst) clickCardMap();
+        EXPECT_EQ(world.eventCount("network_reachable"), 1);
+        EXPECT_EQ(world.settings().getInt("network_reachable"), 1);
+    }
 }
 
 class ActionMapNetwork : public ::testing::TestWithParam<bool> {};
