@@ -9,7 +9,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/text/Utf8.h"
-#include "engine/ui/TextLayout.h"
 #include "engine/ui/UILayer.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldSprite.h"
@@ -66,20 +65,18 @@ engine::world::WorldText& addActionText(engine::Node& node, const std::string& t
 
 namespace {
 
-bool isIdeograph(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF); }
+// Chinese, Japanese and Korean characters, a whole font size wide.
+bool isIdeograph(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
 
-// Widths in font pixels, as estimated above.
-class EstimatedFontMetrics : public engine::ui::FontMetrics {
-public:
-    float width(const engine::ui::FontKey& font, std::string_view utf8) override {
-        float ems = 0;
-        for (const char32_t c : engine::utf8ToCodePoints(utf8)) ems += isIdeograph(c) ? 1.0f : 0.5f;
-        return ems * static_cast<float>(font.size);
-    }
-    float lineHeight(const engine::ui::FontKey& font) override { return static_cast<float>(font.size); }
-    float lineAdvance(const engine::ui::FontKey& font) override { return kLineAdvance * static_cast<float>(font.size); }
-    static constexpr float kLineAdvance = 1.25f;
-};
+// A line's width in font sizes, judged from its characters as the header says.
+float estimatedEms(std::string_view utf8) {
+    float ems = 0;
+    for (const char32_t c : engine::utf8ToCodePoints(utf8)) ems += isIdeograph(c) ? 1.0f : 0.5f;
+    return ems;
+}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -98,9 +95,8 @@ float fontPixelsIn(const engine::world::WorldText& text, float width) {
 } // namespace
 
 void shrinkToWidth(engine::world::WorldText& text, float width) {
-    EstimatedFontMetrics metrics;
     float widest = 0;
-    for (const auto& line : linesOf(text.text)) widest = std::max(widest, metrics.width({"", 1, {}}, line));
+    for (const auto& line : linesOf(text.text)) widest = std::max(widest, estimatedEms(line));
     const float room = fontPixelsIn(text, width);
     if (widest * static_cast<float>(text.fontSize) > room)
         text.fontSize = std::max(1, static_cast<int>(room / widest));
