@@ -6,7 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config git python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfribidi-dev libfribidi-bin libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev
-  libbox2d-dev
+  libbox2d-dev libespeak-ng-dev
+  dpkg-dev file desktop-file-utils appstream
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-roboto fonts-noto-core fonts-noto-cjk
   xvfb xauth fonts-dejavu-core librsvg2-bin sox vorbis-tools graphviz imagemagick pngquant gettext

@@ -6,6 +6,7 @@
 #include "engine/platform/BuildConfig.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/HttpClient.h"
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SettingsStore.h"
 
@@ -34,7 +35,7 @@ inline constexpr const char* settingsFileName = "settings.sqlite";
 
 struct DesktopPlatformOptions {
     std::filesystem::path dataDir;
-    std::filesystem::path resourcesRoot = TALUNE_DEFAULT_RESOURCES;
+    std::filesystem::path resourcesRoot = packagedResourcesRoot();
     BuildConfig buildConfig;
     HttpOptions http;
 };

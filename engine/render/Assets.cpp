@@ -1,5 +1,6 @@
 #include "engine/render/Assets.h"
 
+#include "engine/platform/InstallLayout.h"
 #include "engine/platform/Resources.h"
 
 namespace engine::render {
@@ -9,7 +10,7 @@ const Resources* given = nullptr;
 
 const Resources& assetResources() {
     if (given) return *given;
-    static const Resources packaged(TALUNE_DEFAULT_RESOURCES);
+    static const Resources packaged(packagedResourcesRoot());
     return packaged;
 }
 
