@@ -14,6 +14,9 @@ const char* const kUsage =
     "                        key NAME, type TEXT, shake, dump, screenshot FILE\n"
     "  --screenshot FILE.png write a picture of the screen after the last frame\n"
     "  --dump-scene          print the node tree as JSON after the last frame\n"
+    "  --frame-times FILE    write the main thread's milliseconds of every frame, one a line\n"
+    "  --renderer KIND       software or accelerated drawing in the window (default: by what\n"
+    "                        the machine has: software where its only GL is software)\n"
     "  --window WxH          window (or headless screen) size in pixels, default 540x960\n"
     "  --data-dir DIR        where the settings store and logs live\n"
     "  --resources DIR       the resources folder to load from\n"
@@ -44,6 +47,12 @@ void parseWindow(const std::string& text, engine::RunOptions& run) {
     run.height = parsePositive("--window", text.substr(x + 1));
 }
 
+engine::RendererChoice parseRenderer(const std::string& text) {
+    if (text == "software") return engine::RendererChoice::Software;
+    if (text == "accelerated") return engine::RendererChoice::Accelerated;
+    throw UsageError("--renderer needs software or accelerated, not \"" + text + "\"");
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -69,7 +78,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--script") cl.run.script = value(a);
         else if (a == "--screenshot") cl.run.screenshot = value(a);
         else if (a == "--dump-scene") cl.run.dumpScene = true;
+        else if (a == "--frame-times") cl.run.frameTimes = value(a);
         else if (a == "--window") parseWindow(value(a), cl.run);
+        else if (a == "--renderer") cl.run.renderer = parseRenderer(value(a));
         else if (a == "--lang") cl.language = value(a);
         else if (a == "--seed") cl.run.seed = static_cast<std::uint32_t>(parseWholeNumber(a, value(a), 0));
         else if (a == "--setting") {
@@ -80,5 +91,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             throw UsageError("unknown option \"" + a + "\"");
         }
     }
+    if (cl.run.headless && cl.run.renderer == engine::RendererChoice::Accelerated)
+        throw UsageError("--renderer accelerated needs a window: headless runs draw in software");
     return cl;
 }

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 
@@ -12,7 +15,9 @@ constexpr int kChannels = 64;
 }
 
 AudioClip::~AudioClip() {
-    if (chunk_ && Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_FreeChunk(chunk_);
+    if (!Mix_QuerySpec(nullptr, nullptr, nullptr)) return;
+    if (chunk_) Mix_FreeChunk(chunk_);
+    if (stream_) Mix_FreeMusic(stream_);
 }
 
 bool AudioSystem::open(const Resources& resources, bool silent) {
@@ -36,7 +41,10 @@ bool AudioSystem::open(const Resources& resources, bool silent) {
 void AudioSystem::close() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     clips_.clear();
+    streams_.clear();
+    streamOwner_ = nullptr;
     Mix_CloseAudio();
     Mix_Quit();
     open_ = false;
@@ -48,17 +56,28 @@ void AudioSystem::reset() {
 }
 
 std::shared_ptr<AudioClip> AudioSystem::clip(const std::string& path) {
-    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-    Mix_Chunk* chunk = nullptr;
-    if (open_ && resources_) {
-        if (auto file = resources_->resolve(ResourceKind::Sound, path)) {
-            chunk = Mix_LoadWAV(file->c_str());
-            if (!chunk) logError("cannot load sound " + path + ": " + Mix_GetError());
-        }
+    auto [it, added] = clips_.try_emplace(path);
+    if (added) it->second = load(path, false);
+    return it->second;
+}
+
+std::shared_ptr<AudioClip> AudioSystem::stream(const std::string& path) {
+    auto [it, added] = streams_.try_emplace(path);
+    if (added) it->second = load(path, true);
+    return it->second;
+}
+
+std::shared_ptr<AudioClip> AudioSystem::load(const std::string& path, bool streamed) {
+    std::optional<std::filesystem::path> file;
+    if (open_ && resources_) file = resources_->resolve(ResourceKind::Sound, path);
+    if (streamed) {
+        Mix_Music* music = file ? Mix_LoadMUS(file->c_str()) : nullptr;
+        if (file && !music) logError("cannot open the sound " + path + ": " + Mix_GetError());
+        return std::make_shared<AudioClip>(path, music);
     }
-    auto clip = std::make_shared<AudioClip>(path, chunk);
-    clips_[path] = clip;
-    return clip;
+    Mix_Chunk* chunk = file ? Mix_LoadWAV(file->c_str()) : nullptr;
+    if (file && !chunk) logError("cannot load sound " + path + ": " + Mix_GetError());
+    return std::make_shared<AudioClip>(path, chunk);
 }
 
 int AudioSystem::claimChannel(const void* owner) {
@@ -77,6 +96,10 @@ bool AudioSystem::owns(int channel, const void* owner) const {
 
 void AudioSystem::releaseChannels(const void* owner) {
     if (!open_) return;
+    if (ownsStream(owner)) {
+        Mix_HaltMusic();
+        streamOwner_ = nullptr;
+    }
     for (int ch = 0; ch < kChannels; ++ch) {
         if (owners_[static_cast<std::size_t>(ch)] != owner) continue;
         Mix_HaltChannel(ch);

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Frame.h"
@@ -71,10 +73,7 @@ public:
         } else {
             window_.reset(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                            o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-            if (window_) {
-                renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
-                if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-            }
+            if (window_) chooseRenderer(o.renderer);
             SDL_StartTextInput();
         }
         if (!renderer_) throw std::runtime_error(std::string("cannot create a renderer: ") + SDL_GetError());
@@ -159,6 +158,45 @@ public:
     void present() { SDL_RenderPresent(renderer_.get()); }
 
 private:
+    // An accelerated renderer whose GL is a software rasteriser costs several times the
+    // CPU of SDL's own software renderer for the same frame, so it is used only on a GPU.
+    void chooseRenderer(RendererChoice choice) {
+        std::string why;
+        if (choice != RendererChoice::Software) {
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+            if (!renderer_) why = std::string("no accelerated renderer: ") + SDL_GetError();
+            const std::string gl = renderer_ ? glRendererName() : "";
+            if (choice == RendererChoice::ByMachine && isSoftwareRasteriser(gl)) {
+                renderer_.reset();
+                why = "the only GL is the software rasteriser " + gl;
+            } else if (renderer_) {
+                SDL_RendererInfo info{};
+                SDL_GetRendererInfo(renderer_.get(), &info);
+                logDebug(std::string("renderer: accelerated (") + info.name + (gl.empty() ? "" : " on " + gl) +
+                         (choice == RendererChoice::Accelerated ? ", as asked)" : ")"));
+                return;
+            }
+        }
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (renderer_) logDebug("renderer: software (" + (why.empty() ? std::string("as asked") : why) + ")");
+    }
+
+    // The GL_RENDERER string of the current GL context, empty where the renderer is not GL.
+    static std::string glRendererName() {
+        using GetString = const unsigned char* (*)(unsigned);
+        if (!SDL_GL_GetCurrentContext()) return "";
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned kGlRenderer = 0x1F01;
+        const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+        return name ? reinterpret_cast<const char*>(name) : "";
+    }
+
+    static bool isSoftwareRasteriser(const std::string& gl) {
+        for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+            if (gl.find(soft) != std::string::npos) return true;
+        return false;
+    }
+
     void toggleFullscreen() {
         const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -195,6 +233,28 @@ private:
     Uint64 next_;
 };
 
+// The main thread's time of each frame, kept in memory while the game runs and written at
+// its end, so that the writing costs no frame anything.
+class FrameTimeLog {
+public:
+    explicit FrameTimeLog(std::string path) : path_(std::move(path)) {}
+    void add(Uint64 frameStart) {
+        if (path_.empty()) return;
+        const Uint64 ticks = SDL_GetPerformanceCounter() - frameStart;
+        millis_.push_back(static_cast<double>(ticks) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency()));
+    }
+    void write() const {
+        if (path_.empty()) return;
+        std::ofstream out(path_);
+        for (double ms : millis_) out << ms << '\n';
+        if (!out) throw std::runtime_error("cannot write the frame times to " + path_);
+    }
+
+private:
+    std::string path_;
+    std::vector<double> millis_;
+};
+
 } // namespace
 
 std::string defaultDataDir(const std::string& application) {
@@ -218,7 +278,9 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     TTF_Init();
     const Resources& resources = *platform().resources;
-    audio().open(resources, options.headless);
+    // A headless run has nobody to hear it: it opens no sound device at all (a silent one
+    // still runs a mixing thread, and closing it holds up the exit).
+    if (!options.headless) audio().open(resources, false);
     render::useAssetResources(&resources);
 
     int exitCode = 0;
@@ -240,9 +302,11 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
                     TimedInputPlayer::Hooks{[&] { std::cout << dumpScene(scene) << std::flush; }, screenshot});
             buildScene();
             Pacer pacer;
+            FrameTimeLog frameTimes(options.frameTimes);
             int frames = 0;
             bool scriptRunning = player != nullptr;
             for (;;) {
+                const Uint64 frameStart = SDL_GetPerformanceCounter();
                 if (!display.pollEvents(scene)) break;
                 if (scriptRunning) scriptRunning = player->prepareFrame(scene, in);
                 const bool framesLeft = options.frames && frames < *options.frames;
@@ -259,9 +323,13 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
                 if (!options.headless) {
                     draw();
                     display.present();
+                }
+                frameTimes.add(frameStart);
+                if (!options.headless) {
                     pacer.wait();
                 }
             }
+            frameTimes.write();
             if (!options.screenshot.empty()) screenshot(options.screenshot);
             if (options.dumpScene) std::cout << dumpScene(scene) << std::flush;
         } catch (const std::exception& e) {

@@ -6,15 +6,23 @@
 
 namespace engine {
 
+// How the window draws: by what the machine has (an accelerated renderer on a real GPU,
+// the software one where the only GL is itself software), or forced one way.
+enum class RendererChoice { ByMachine, Software, Accelerated };
+
 struct RunOptions {
     std::string title;          // the window's title
     bool headless = false;
+    RendererChoice renderer = RendererChoice::ByMachine;  // a window's; headless draws in software
     std::optional<int> frames;  // run at least this many frames
     int width = 540;
     int height = 960;
     std::string script;         // timed input file
     std::string screenshot;     // PNG written after the last frame
     bool dumpScene = false;     // node tree printed after the last frame
+    // Where the main thread's time of every frame (input, game step, drawing, presenting;
+    // not the wait for the next frame) is written, one figure in milliseconds a line.
+    std::string frameTimes;
     // The seed of the game's chance; unset: a fixed one headless, the device's entropy in
     // a window.
     std::optional<std::uint32_t> seed;

@@ -17,9 +17,12 @@ namespace {
 // loaded at start and the game went on in English.
 constexpr const char* kStartLanguageFallbackEvent = "error_catch_202512230301";
 
-engine::AudioSource& addChannel(engine::Node& node, const std::string& clip, float volume) {
+enum class Sound { Effect, Music };
+
+engine::AudioSource& addChannel(engine::Node& node, const std::string& clip, float volume, Sound sound = Sound::Effect) {
     auto& channel = node.addComponent<engine::AudioSource>();
-    channel.setClip(clip);
+    if (sound == Sound::Music) channel.setMusic(clip);
+    else channel.setClip(clip);
     channel.loop = false;
     channel.setVolume(volume);
     return channel;
@@ -108,17 +111,17 @@ void Main::loadLanguageAtStart(const std::string& language) {
 }
 
 void Main::startMusic() {
-    auto& music = addChannel(node(), "raw/sad0", 0.3f);
+    auto& music = addChannel(node(), "raw/sad0", 0.3f, Sound::Music);
     mainAudioBackgroundSource = engine::refOf(music);
     music.play();
 }
 
-void Main::loadMp3SecondPart1() { addChannel(node(), "raw/sad1", 0); }
+void Main::loadMp3SecondPart1() { addChannel(node(), "raw/sad1", 0, Sound::Music); }
 
 void Main::loadMp3SecondPart() {
     auto* music = mainAudioBackgroundSource.get();
     if (!music) return;
-    music->setClip("raw/sad1");
+    music->setMusic("raw/sad1");
     music->loop = true;
     music->play();
 }
