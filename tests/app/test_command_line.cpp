@@ -64,17 +64,37 @@ TEST_F(CommandLineTest, HeadlessRunWritesAScreenshotAndTheStoreItUsed) {
     EXPECT_NE(list.out.find("gamelanguage\tstring\t"), std::string::npos) << list.out;
 }
 
-TEST_F(CommandLineTest, TheWindowOpensDrawsAndClosesCleanly) {
+// The renderer by what the machine has: a virtual X display's only GL is Mesa's software
+// rasteriser, so the window draws with SDL's software renderer unless asked otherwise.
+TEST_F(CommandLineTest, TheWindowOpensDrawsAndClosesCleanlyWithEachRenderer) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    const fs::path png = dir / "window.png";
-    // The X server's client libraries (dbus, xcb) keep allocations to the end of the process,
-    // which a sanitizer build would report as leaks of ours; the headless runs check ours.
-    const std::string run = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 800x1000x24' '" +
-                            std::string(TALUNE_BINARY) +
-                            "' --frames 30 --window 360x640 --screenshot '" + png.string() + "' " + dataDir() +
-                            " --setting web_endpoint=http://127.0.0.1:1 --setting remote_config= >/dev/null 2>&1";
-    ASSERT_EQ(std::system(run.c_str()), 0);
-    EXPECT_GT(fs::file_size(png), 1000u);
+    const struct {
+        const char* option;
+        const char* logged;
+    } cases[] = {{"", "renderer: software (the only GL is the software rasteriser"},
+                 {"--renderer software", "renderer: software (as asked)"},
+                 {"--renderer accelerated", "renderer: accelerated (opengl"}};
+    for (const auto& c : cases) {
+        const fs::path png = dir / "window.png", times = dir / "frames.txt", log = dir / "log.txt";
+        // The X server's client libraries (dbus, xcb) keep allocations to the end of the
+        // process, which a sanitizer build would report as leaks of ours; the headless runs
+        // check ours.
+        const std::string run = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 800x1000x24' '" +
+                                std::string(TALUNE_BINARY) + "' " + c.option +
+                                " --frames 30 --window 360x640 --screenshot '" + png.string() + "' --frame-times '" +
+                                times.string() + "' " + dataDir() +
+                                " --setting web_endpoint=http://127.0.0.1:1 --setting remote_config= >/dev/null 2>'" +
+                                log.string() + "'";
+        ASSERT_EQ(std::system(run.c_str()), 0) << c.option;
+        EXPECT_GT(fs::file_size(png), 1000u);
+        std::ifstream logText(log);
+        const std::string logged((std::istreambuf_iterator<char>(logText)), std::istreambuf_iterator<char>());
+        EXPECT_NE(logged.find(c.logged), std::string::npos) << c.option << ": " << logged;
+        std::ifstream frameTimes(times);
+        int frames = 0;
+        for (double ms = 0; frameTimes >> ms; ++frames) EXPECT_GT(ms, 0) << c.option;
+        EXPECT_EQ(frames, 30) << c.option;
+    }
 }
 
 TEST_F(CommandLineTest, DumpSceneIsOneJsonDocumentOfTheTree) {
@@ -104,7 +124,8 @@ TEST_F(CommandLineTest, SettingsSetGetAndTheirErrors) {
 
 TEST_F(CommandLineTest, BadOptionsAreRefusedWithUsage) {
     for (const char* args : {"--frames 0", "--frames x", "--window 540", "--bogus", "--setting nokey",
-                             "--headless --setting no_such_setting=1 --frames 1"}) {
+                             "--headless --setting no_such_setting=1 --frames 1", "--renderer fast --frames 1",
+                             "--headless --renderer accelerated --frames 1"}) {
         const Result r = talune(std::string(args) + " " + dataDir());
         EXPECT_NE(r.code, 0) << args;
     }
