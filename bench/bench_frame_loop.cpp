@@ -1,6 +1,7 @@
 // The frame loop over a scene of 10,000 nodes: UI images (simple and nine-slice), texts,
 // and plain nodes whose behaviours step every frame; with and without drawing into a
-// 540 x 960 software renderer, as the headless run and the screenshots do.
+// 540 x 960 software renderer, as the headless run and the screenshots do. The frame alone
+// also at 100,000 nodes, whose cost should be about ten times that of 10,000.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
@@ -18,13 +19,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
+#include "frame_times.h"
 #include "software_target.h"
 
 namespace {
 
 using engine::Node;
 
-constexpr int kGroups = 100;
+constexpr int kGroups = 100;  // unless the benchmark asks for more
 constexpr int kPerGroup = 100;  // 40 images, 20 texts, 40 plain nodes with a behaviour
 
 class Drifter : public engine::Behaviour {
@@ -42,12 +44,12 @@ struct BenchScene {
     engine::Scene scene;
     engine::Input input;
 
-    BenchScene() {
+    explicit BenchScene(int groups = kGroups) {
         Node& layer = scene.createNode("Layer");
         layer.addComponent<engine::ui::UILayer>();
-        for (int g = 0; g < kGroups; ++g) {
+        for (int g = 0; g < groups; ++g) {
             Node& group = scene.createNode("group" + std::to_string(g), &layer);
-            group.localPosition = {static_cast<float>(g % 10) * 54 - 243, static_cast<float>(g / 10) * 96 - 432, 0};
+            group.localPosition = {static_cast<float>(g % 10) * 54 - 243, static_cast<float>(g / 10 % 10) * 96 - 432, 0};
             group.size = {54, 96};
             for (int i = 0; i < kPerGroup; ++i) addMember(group, i);
         }
@@ -82,11 +84,14 @@ struct BenchScene {
 };
 
 void BM_RunFrame(benchmark::State& state) {
-    BenchScene bench;
-    for (auto _ : state) engine::runFrame(bench.scene, bench.input);
-    state.counters["nodes"] = kGroups * (kPerGroup + 1) + 1;
+    const auto groups = static_cast<int>(state.range(0));
+    BenchScene bench(groups);
+    FrameTimes times;
+    for (auto _ : state) times.time([&] { engine::runFrame(bench.scene, bench.input); });
+    times.report(state);
+    state.counters["nodes"] = groups * (kPerGroup + 1) + 1;
 }
-BENCHMARK(BM_RunFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunFrame)->ArgName("groups")->Arg(kGroups)->Arg(10 * kGroups)->Unit(benchmark::kMillisecond);
 
 void BM_RunFrameWithClick(benchmark::State& state) {
     BenchScene bench;

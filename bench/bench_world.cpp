@@ -5,10 +5,13 @@
 // so that they crowd round her ever closer; coins lying about with the switched-off solid
 // box the ghost they were leaves them; 40 fireballs flying out and back, 12 knives thrown
 // left and right and 6 books circling her, all with static bodies and solid boxes that the
-// ghosts switch off when hit. Once with 1,000 ghosts and 1,000 coins, once with 10,000 of
+// ghosts switch off when hit. Below level 11 ghosts ignore one another, and the game puts
+// their boxes on a layer that does not meet itself; from level 11 two ghosts that touch
+// fade out, so their boxes meet. Once with 1,000 ghosts and 1,000 coins, once with 10,000 of
 // each; each with the grid and with the dynamic tree as the broad phase. Beside it, the
 // contact pass alone, the same with the coins' triggers left on, and what testing every pair
-// of boxes would cost instead.
+// of boxes would cost instead; and the two scenes timed frame for frame in turn, for the
+// ratio of their costs on a machine whose load changes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -144,13 +147,17 @@ private:
 };
 
 // The scene to build: how many ghosts and as many coins, the broad phase, whether the coins'
-// triggers are on, and how far the ring lies (1: where the game puts it).
+// triggers are on, whether ghosts meet ghosts (levels from 11), and how far the ring lies
+// (1: where the game puts it).
 struct Setup {
     int ghosts = 1000;
     BroadPhaseKind kind = BroadPhaseKind::Grid;
     bool coinTriggers = false;
+    bool ghostsMeet = false;
     float spread = 1;
 };
+
+constexpr std::uint32_t kGhostLayer = 2;
 
 struct LateAction {
     engine::Scene scene;
@@ -173,7 +180,7 @@ struct LateAction {
         heroine->tag = "talune";
         heroine->localPosition = {0, 0, 1};
         addBox(*heroine, BodyKind::Kinematic, {1.5f, 3}, true);
-        for (int i = 0; i < setup.ghosts; ++i) addGhost(screen);
+        for (int i = 0; i < setup.ghosts; ++i) addGhost(screen, setup.ghostsMeet);
         for (int i = 0; i < setup.ghosts; ++i) addCoin(screen, setup.coinTriggers, setup.spread);
         addWeapons(scene.createNode("fireballSpace", &screen), "fireballs", 40, {0.55f, 0.55f}, 1, 10, 5);
         addWeapons(scene.createNode("knifesSpace", &screen), "knifes", 12, {1.5f, 1.5f}, 2, 15, 30);
@@ -194,13 +201,17 @@ struct LateAction {
 
     std::vector<Ghost*> coinBehaviours;
 
-    void addGhost(Node& screen) {
+    void addGhost(Node& screen, bool meetsGhosts) {
         Node& ghost = scene.createNode("", &screen);
         ghost.tag = "enemies";
         const Vec2 d = direction();
         const float r = uniform(kBooksRadius, ring);  // the flow from the ring: as many at every distance
         ghost.localPosition = {d.x * r, d.y * r, 2};
-        addBox(ghost, BodyKind::Kinematic, {0.1f, 1}, true);
+        BoxCollider& box = addBox(ghost, BodyKind::Kinematic, {0.1f, 1}, true);
+        if (!meetsGhosts) {
+            box.layers = kGhostLayer;
+            box.meetsLayers = ~kGhostLayer;
+        }
         ghost.addComponent<Ghost>(*heroine, ring);
         Node& bar = scene.createNode("healthObject", &ghost);
         bar.localPosition = {0, 1.3f, 2};
@@ -275,6 +286,37 @@ void BM_LateActionFrameAsCrowdedAs1000(benchmark::State& state) { lateActionFram
 BENCHMARK(BM_LateActionFrameAsCrowdedAs1000)
     ->ArgNames({"ghosts", "tree"})
     ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The 10,000 scene against the 1,000 one, in turns of some frames each so that both see much
+// the same load while each stays warm in the caches through its turn: the medians and 99th
+// percentiles of both, and their ratios. The first argument spreads the 10,000 scene as thin
+// as the 1,000 one; the second lets ghosts meet ghosts.
+void BM_LateActionFrameRatio(benchmark::State& state) {
+    constexpr int kFramesPerTurn = 30;
+    Setup small, large;
+    large.ghosts = 10000;
+    large.spread = state.range(0) != 0 ? std::sqrt(10.0f) : 1;
+    small.ghostsMeet = large.ghostsMeet = state.range(1) != 0;
+    LateAction smallScene(small), largeScene(large);
+    FrameTimes smallTimes, largeTimes;
+    for (auto _ : state) {
+        for (int f = 0; f < kFramesPerTurn; ++f) smallTimes.time([&] { smallScene.scene.step(); });
+        for (int f = 0; f < kFramesPerTurn; ++f) largeTimes.time([&] { largeScene.scene.step(); });
+    }
+    const auto [smallMedian, smallP99] = smallTimes.medianAndP99();
+    const auto [largeMedian, largeP99] = largeTimes.medianAndP99();
+    state.counters["median_1000_ms"] = smallMedian;
+    state.counters["median_10000_ms"] = largeMedian;
+    state.counters["p99_1000_ms"] = smallP99;
+    state.counters["p99_10000_ms"] = largeP99;
+    state.counters["median_ratio"] = largeMedian / smallMedian;
+    state.counters["p99_ratio"] = largeP99 / smallP99;
+    state.counters["contacts_ratio"] = static_cast<double>(largeScene.contacts()) / static_cast<double>(smallScene.contacts());
+}
+BENCHMARK(BM_LateActionFrameRatio)
+    ->ArgNames({"as_crowded", "ghosts_meet"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // The contact pass alone, the rest of each frame run untimed; the coins' triggers may be left

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 class FrameTimes {
@@ -19,9 +20,16 @@ public:
 
     void report(benchmark::State& state) {
         if (samples_.empty()) return;
+        const auto [median, p99] = medianAndP99();
+        state.counters["median_ms"] = median;
+        state.counters["p99_ms"] = p99;
+    }
+
+    // Zero for both when nothing was timed.
+    std::pair<double, double> medianAndP99() {
+        if (samples_.empty()) return {0, 0};
         std::sort(samples_.begin(), samples_.end());
-        state.counters["median_ms"] = at(0.5);
-        state.counters["p99_ms"] = at(0.99);
+        return {at(0.5), at(0.99)};
     }
 
 private:

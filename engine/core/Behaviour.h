@@ -17,7 +17,10 @@ class Node;
 class Behaviour : public Component {
 public:
     virtual void start() {}
-    virtual void update() {}
+    // The frame step. A behaviour that keeps this empty one has none: the scene learns so
+    // the first time it calls it and leaves the behaviour out of the frame steps from then
+    // on, so data-only behaviours cost nothing per frame. An override must not call it.
+    virtual void update() { hasFrameStep_ = false; }
     virtual void onDestroy() {}
     virtual void onApplicationFocus(bool /*focused*/) {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -73,6 +76,7 @@ private:
 
     friend class Scene;
     bool started_ = false;
+    bool hasFrameStep_ = true;
 };
 
 } // namespace engine

@@ -34,7 +34,9 @@ Rect Rect::intersect(const Rect& o) const {
 
 Affine Affine::trs(Vec2 t, float degrees, Vec2 s) {
     const float rad = degrees * std::numbers::pi_v<float> / 180.0f;
-    const float cs = std::cos(rad), sn = std::sin(rad);
+    // Most nodes never turn: spare them the sine and cosine (sin(±0) is ±0, as computed).
+    const bool turned = degrees != 0;
+    const float cs = turned ? std::cos(rad) : 1.0f, sn = turned ? std::sin(rad) : rad;
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
 }
 

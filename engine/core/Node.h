@@ -17,9 +17,21 @@ class Scene;
 // scale) and, for UI nodes, the size of its rectangle. UI positions are local to the
 // parent's centre with y upwards.
 class Node : public std::enable_shared_from_this<Node> {
+    // First, so that what every frame reads of a node (its place in the tree, whether it is
+    // active, its transform) shares the node's first cache lines.
+    Node* parent_ = nullptr;
+    bool active_ = true;
+    bool destroyRequested_ = false;
+    bool worldNode_ = false;
+
 public:
     // Creates a node in the current scene, at the root or under a parent.
     static Node& create(const std::string& name, Node* parent = nullptr);
+
+    Vec3 localPosition;
+    float localRotation = 0;  // degrees, counter-clockwise
+    Vec3 localScale{1, 1, 1};
+    Vec2 size;                // rectangle of a UI node, in its parent's units
 
     std::string name;
     std::string tag;
@@ -38,11 +50,6 @@ public:
     // Moves under a new parent (nullptr: the root). With keepWorld the node stays where it
     // is on screen; otherwise its local values are kept.
     void setParent(Node* newParent, bool keepWorld = true);
-
-    Vec3 localPosition;
-    float localRotation = 0;  // degrees, counter-clockwise
-    Vec3 localScale{1, 1, 1};
-    Vec2 size;                // rectangle of a UI node, in its parent's units
 
     Affine localTransform() const;
     Affine worldTransform() const;
@@ -82,12 +89,8 @@ private:
     void attach(const std::shared_ptr<Component>& component);
 
     Scene* scene_ = nullptr;
-    Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
     std::vector<std::shared_ptr<Component>> components_;
-    bool active_ = true;
-    bool destroyRequested_ = false;
-    bool worldNode_ = false;
 };
 
 template <class T>

@@ -54,10 +54,12 @@ Node& Scene::createNode(const std::string& name, Node* parent) {
 
 void Scene::registerBehaviour(const std::shared_ptr<Behaviour>& behaviour) {
     behaviours_.push_back(behaviour);
+    frameSteps_.push_back({behaviour.get(), behaviour});
     pendingStarts_.push_back(behaviour);
 }
 
 void Scene::step() {
+    stepping_ = true;
     runStarts();
     if (contactPass) contactPass();
     runUpdates();
@@ -65,6 +67,8 @@ void Scene::step() {
     runRoutines();
     runDestroys();
     ++frame_;
+    stepping_ = false;
+    clearedInFrame_.clear();
 }
 
 void Scene::runStarts() {
@@ -86,18 +90,37 @@ void Scene::runStarts() {
 }
 
 void Scene::runUpdates() {
-    const std::size_t count = behaviours_.size();
-    bool expired = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        auto b = behaviours_[i].lock();
-        if (!b) {
-            expired = true;
+    // The behaviours lie all over the heap: ask for the next ones ahead of need, the
+    // behaviour (and the count of owners made with it, just before it) first, its node once
+    // the behaviour is at hand.
+    constexpr std::size_t kBehavioursAhead = 24, kNodesAhead = 12;
+    const std::size_t count = frameSteps_.size();
+    bool drop = false;
+    // A frame step may add behaviours (they start next frame) or clear the scene.
+    for (std::size_t i = 0; i < count && i < frameSteps_.size(); ++i) {
+        if (i + kBehavioursAhead < count) {
+            const char* behaviour = reinterpret_cast<const char*>(frameSteps_[i + kBehavioursAhead].behaviour);
+            __builtin_prefetch(behaviour - 16);
+            __builtin_prefetch(behaviour + 32);
+        }
+        if (i + kNodesAhead < count) {
+            const FrameStep& ahead = frameSteps_[i + kNodesAhead];
+            if (!ahead.life.expired()) {
+                const char* node = reinterpret_cast<const char*>(&ahead.behaviour->node());
+                __builtin_prefetch(node);
+                __builtin_prefetch(node + 64);
+            }
+        }
+        const FrameStep& entry = frameSteps_[i];
+        Behaviour* b = entry.behaviour;
+        if (entry.life.expired() || !b->hasFrameStep_) {
+            drop = true;
             continue;
         }
         if (b->started_ && b->isActiveAndEnabled()) b->update();
     }
-    if (expired) {
-        std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& w) { return w.expired(); });
+    if (drop) {
+        std::erase_if(frameSteps_, [](const FrameStep& f) { return f.life.expired() || !f.behaviour->hasFrameStep_; });
     }
 }
 
@@ -160,9 +183,21 @@ void Scene::requestDestroy(Node& node) {
 }
 
 void Scene::notifyDestroy(Node& node) {
-    for (auto& c : node.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->started_) b->onDestroy();
+    for (auto& c : node.components_) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b) continue;
+        ++behavioursGone_;
+        if (b->started_) b->onDestroy();
+    }
     for (auto& child : node.children_) notifyDestroy(*child);
+}
+
+// Swept once as many behaviours went as the list holds live ones, so that a scene where
+// something is destroyed every frame does not walk every behaviour every frame.
+void Scene::dropGoneBehaviours() {
+    if (2 * behavioursGone_ < behaviours_.size()) return;
+    std::erase_if(behaviours_, [](const std::weak_ptr<Behaviour>& w) { return w.expired(); });
+    behavioursGone_ = 0;
 }
 
 void Scene::release(Node& node) {
@@ -184,15 +219,19 @@ void Scene::runDestroys() {
         }
     }
     dropFinishedRoutines();
+    dropGoneBehaviours();
 }
 
 void Scene::clear() {
     auto roots = roots_;
     for (auto& root : roots) notifyDestroy(*root);
     roots_.clear();
+    if (stepping_) clearedInFrame_.insert(clearedInFrame_.end(), roots.begin(), roots.end());
     pendingDestroys_.clear();
     pendingStarts_.clear();
     behaviours_.clear();
+    behavioursGone_ = 0;
+    frameSteps_.clear();
     calls_.clear();
     for (auto& r : routines_) r.handle.destroy();
     routines_.clear();

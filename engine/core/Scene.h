@@ -78,6 +78,13 @@ private:
         Behaviour::CallKey key;
         std::function<void()> call;
     };
+    // A behaviour that may have a frame step, and what tells whether it still lives: the
+    // frame steps walk a list of these in creation order instead of the tree, and learn
+    // from the pointer where to look ahead without touching the behaviour itself.
+    struct FrameStep {
+        Behaviour* behaviour;
+        std::weak_ptr<Behaviour> life;
+    };
     struct RunningRoutine {
         std::weak_ptr<Component> owner;
         Routine::Handle handle;
@@ -94,16 +101,23 @@ private:
     void release(Node& node);
     void notifyDestroy(Node& node);
     void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
+    void dropGoneBehaviours();
     bool resumeRoutine(RunningRoutine routine);
     void dropFinishedRoutines();
 
     std::vector<std::shared_ptr<Node>> roots_;
     std::vector<std::weak_ptr<Behaviour>> behaviours_;
+    std::size_t behavioursGone_ = 0;  // destroyed since behaviours_ was last swept
+    std::vector<FrameStep> frameSteps_;
     std::vector<std::weak_ptr<Behaviour>> pendingStarts_;
     // Keyed by (due time, scheduling order): calls due together run in the order they were made.
     std::map<std::pair<std::int64_t, std::uint64_t>, DelayedCall> calls_;
     std::vector<RunningRoutine> routines_;
     std::vector<std::weak_ptr<Node>> pendingDestroys_;
+    // What a clear() inside a frame removed, kept until the frame is over: the behaviour
+    // whose call cleared the scene is still running.
+    std::vector<std::shared_ptr<Node>> clearedInFrame_;
+    bool stepping_ = false;
     std::uint64_t frame_ = 0;
     std::uint64_t callOrder_ = 0;
     Scene* previous_ = nullptr;

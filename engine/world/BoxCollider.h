@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/world/BoxShape.h"
+#include "engine/world/PairFilter.h"
 
 namespace engine::world {
 
@@ -12,9 +13,9 @@ class ContactWorld;
 
 // A box on a node, for trigger contacts and pointer presses in the world. Its size and
 // offset are in the node's local units, so the box scales (and turns) with the node and its
-// parents. `enabled` switches it on and off. Contacts need a trigger on at least one side;
-// two boxes of the same node never touch each other. A box takes part whether or not its
-// node has a Body.
+// parents. `enabled` switches it on and off. Contacts need a trigger on at least one side
+// and each box on a layer the other meets (see PairFilter); two boxes of the same node never
+// touch each other. A box takes part whether or not its node has a Body.
 class BoxCollider : public Component {
 public:
     bool belongsToWorld() const override { return true; }
@@ -25,6 +26,10 @@ public:
     Vec2 size{1, 1};
     Vec2 offset;
     bool isTrigger = false;
+    std::uint32_t layers = PairFilter{}.layers;
+    std::uint32_t meetsLayers = PairFilter{}.meets;
+
+    PairFilter filter() const { return {isTrigger, layers, meetsLayers}; }
 
     // Switched on, on a node that is active in the hierarchy and whose destroy was not asked.
     bool takesPart() const;

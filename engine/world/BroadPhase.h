@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "engine/world/BoxShape.h"
+#include "engine/world/PairFilter.h"
 
 namespace engine::world {
 
-// A box as the broad phase sees it: its bounds, whether it is a trigger, and a serial that
-// names the same box from pass to pass.
+// A box as the broad phase sees it: its bounds, what it may touch, and a serial that names
+// the same box from pass to pass.
 struct BroadProxy {
     std::uint32_t serial = 0;
     Bounds bounds;
-    bool trigger = false;
+    PairFilter filter;
 };
 
 // Two boxes by their indices in the pass, first < second.
@@ -24,8 +25,8 @@ struct ProxyPair {
 class BroadPhase {
 public:
     virtual ~BroadPhase() = default;
-    // Appends every pair whose bounds overlap and of which at least one box is a trigger,
-    // each pair once, in no particular order. The proxies come in ascending serial order and
+    // Appends every pair whose bounds overlap and whose filters admit each other, each pair
+    // once, in no particular order. The proxies come in ascending serial order and
     // have finite bounds.
     virtual void findPairs(const std::vector<BroadProxy>& proxies, std::vector<ProxyPair>& out) = 0;
 };

@@ -125,7 +125,7 @@ void ContactWorld::gatherBoxes() {
         if (!s.box->takesPart()) continue;
         BoxShape shape = s.box->worldShape();
         if (!finite(shape.bounds())) continue;
-        proxies_.push_back({s.serial, shape.bounds(), s.box->isTrigger});
+        proxies_.push_back({s.serial, shape.bounds(), s.box->filter()});
         shapes_.push_back(shape);
         owners_.push_back(&s.box->node());
     }
@@ -185,7 +185,7 @@ void ContactWorld::tellBegun() {
     for (const std::uint64_t key : begun_) {
         BoxCollider* a = boxOf(firstOf(key));
         BoxCollider* b = boxOf(secondOf(key));
-        if (!a || !b || !a->takesPart() || !b->takesPart() || !(a->isTrigger || b->isTrigger)) continue;
+        if (!a || !b || !a->takesPart() || !b->takesPart() || !a->filter().admits(b->filter())) continue;
         told_.push_back(key);
         tellBoth(a->node(), b->node(), Contact::Enter);
     }

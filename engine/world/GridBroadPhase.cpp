@@ -31,8 +31,8 @@ private:
     struct Entry {
         std::int32_t x, y;
         std::uint32_t proxy;
-        bool trigger;
         bool oneCell;  // the whole box lies in this cell
+        PairFilter filter;
         Bounds bounds;
     };
 
@@ -50,7 +50,7 @@ private:
                 continue;
             }
             for (std::int32_t y = y0; y <= y1; ++y)
-                for (std::int32_t x = x0; x <= x1; ++x) entries_.push_back({x, y, i, proxies[i].trigger, x0 == x1 && y0 == y1, b});
+                for (std::int32_t x = x0; x <= x1; ++x) entries_.push_back({x, y, i, x0 == x1 && y0 == y1, proxies[i].filter, b});
         }
     }
 
@@ -97,7 +97,7 @@ private:
             for (std::size_t j = i + 1; j < end; ++j) {
                 const Entry& ej = sorted_[j];
                 if (ej.x != ei.x || ej.y != ei.y || ej.bounds.min.x >= ei.bounds.max.x) break;
-                if (!(ei.trigger || ej.trigger) || !ei.bounds.overlaps(ej.bounds) || !ownsPair(ei, ej))
+                if (!ei.filter.admits(ej.filter) || !ei.bounds.overlaps(ej.bounds) || !ownsPair(ei, ej))
                     continue;
                 out.push_back({std::min(ei.proxy, ej.proxy), std::max(ei.proxy, ej.proxy)});
             }
@@ -108,7 +108,7 @@ private:
         for (const std::uint32_t big : oversized_) {
             for (std::uint32_t j = 0; j < proxies.size(); ++j) {
                 if (j == big || (isOversized_[j] && j < big)) continue;  // two big ones pair once
-                if (!(proxies[big].trigger || proxies[j].trigger)) continue;
+                if (!proxies[big].filter.admits(proxies[j].filter)) continue;
                 if (proxies[big].bounds.overlaps(proxies[j].bounds)) out.push_back({std::min(big, j), std::max(big, j)});
             }
         }

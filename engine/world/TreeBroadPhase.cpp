@@ -24,7 +24,7 @@ public:
         proxies_ = &proxies;
         out_ = &out;
         for (std::uint32_t i = 0; i < proxies.size(); ++i) {
-            if (!proxies[i].trigger) continue;
+            if (!proxies[i].filter.trigger) continue;
             asking_ = i;
             tree_.Query(this, toBox2d(proxies[i].bounds));
         }
@@ -36,8 +36,8 @@ public:
     bool QueryCallback(int32 treeId) {
         const std::uint32_t j = indexOfTreeId_[static_cast<std::size_t>(treeId)];
         const std::vector<BroadProxy>& proxies = *proxies_;
-        if (j == asking_ || (proxies[j].trigger && j < asking_)) return true;
-        if (proxies[asking_].bounds.overlaps(proxies[j].bounds))
+        if (j == asking_ || (proxies[j].filter.trigger && j < asking_)) return true;
+        if (proxies[asking_].filter.admits(proxies[j].filter) && proxies[asking_].bounds.overlaps(proxies[j].bounds))
             out_->push_back({std::min(asking_, j), std::max(asking_, j)});
         return true;
     }

@@ -26,6 +26,11 @@ const EnemyKind& enemyKindOfRoll(int roll);
 // How many rolls a level draws from: level N brings the first N, all twelve from level 12.
 int enemyRollCount(int level);
 
+// From this level on, two ordinary ghosts that touch both fade out; below it ghosts ignore
+// one another.
+inline constexpr int kFirstLevelWithCrowding = 11;
+inline bool ghostsReactToEachOther(int level) { return level >= kFirstLevelWithCrowding; }
+
 // The strength left after a hit by a node of that tag on that level; a tag that is no
 // weapon leaves it as it is.
 float powerAfterHit(float power, const std::string& tag, int level);

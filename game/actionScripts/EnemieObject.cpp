@@ -1,5 +1,7 @@
 #include "game/actionScripts/EnemieObject.h"
 
+#include <cstdint>
+
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/world/Body.h"
@@ -19,6 +21,7 @@ constexpr float kSpawnRing = 1.4f;     // times the camera's half-height: just o
 constexpr float kWalkingDepth = 2;
 constexpr float kAuraReach = 3;        // 3D distance to the camera
 constexpr float kFadeStep = 0.03f;
+constexpr std::uint32_t kGhostLayer = 2;  // every other box stays on the first layer
 
 std::string walkFrame(const std::string& ghost, int frame) {
     return "drawable/actionGame/" + ghost + std::to_string(frame + 1);
@@ -56,7 +59,13 @@ void EnemieObject::build() {
     sprite.sortingOrder = -350;
 
     self.addComponent<engine::world::Body>(engine::world::BodyKind::Kinematic);
-    self.addComponent<engine::world::BoxCollider>(engine::Vec2{0.1f, 1}, true);
+    auto& box = self.addComponent<engine::world::BoxCollider>(engine::Vec2{0.1f, 1}, true);
+    if (!ghostsReactToEachOther(level)) {
+        // The crowd round the heroine would otherwise be thousands of contacts a frame that
+        // no ghost acts on: put the ghosts on a layer of their own that does not meet itself.
+        box.layers = kGhostLayer;
+        box.meetsLayers = ~kGhostLayer;
+    }
 
     engine::Node& bar = engine::Node::create("healthObject", &self);
     bar.localPosition = {0, 1.3f, 2};

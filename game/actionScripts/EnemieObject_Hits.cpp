@@ -12,7 +12,6 @@
 namespace talune {
 namespace {
 
-constexpr int kFirstLevelWithCrowding = 11;  // ordinary ghosts that touch then fade out
 constexpr int kExplosionFrames = 4;
 constexpr double kExplosionFrameSeconds = 0.1;
 constexpr double kHitFlashSeconds = 0.2;
@@ -51,7 +50,7 @@ void EnemieObject::TouchEnemieAction(engine::Node& other) {
         return;
     }
     if (tag == "enemies" || startedFadingNow(other)) {
-        if (ActionPlayScreen_Script::actionGameLevel < kFirstLevelWithCrowding) return;
+        if (!ghostsReactToEachOther(ActionPlayScreen_Script::actionGameLevel)) return;
         if (node().name.find("Big") != std::string::npos || node().tag != "enemies") return;
         node().tag = "disappear";
         ActionPlayScreen_Script::addEnemiesAttackFunction();

@@ -94,6 +94,57 @@ TEST_F(FrameOrderTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadAbsentAf
     EXPECT_EQ(scene.find("child"), nullptr);
 }
 
+// A behaviour without a frame step of its own still starts, hears its destroy and its
+// application notices; those with one keep stepping in creation order around it while
+// others are destroyed or switched off and on.
+TEST_F(FrameOrderTest, FrameStepsKeepCreationOrderAroundBehavioursWithoutOne) {
+    struct Quiet : Behaviour {
+        void start() override { journal.push_back("quiet.start"); }
+        void onDestroy() override { journal.push_back("quiet.destroy"); }
+        void onApplicationPause(bool) override { journal.push_back("quiet.pause"); }
+    };
+    Node& a = Node::create("a");
+    a.addComponent<Recorder>("a");
+    Node& quiet = Node::create("quiet");
+    quiet.addComponent<Quiet>();
+    Node::create("b").addComponent<Recorder>("b");
+    auto& c = Node::create("c").addComponent<Recorder>("c");
+    scene.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.start", "quiet.start", "b.start", "c.start", "a.update", "b.update",
+                                                 "c.update"}));
+    journal.clear();
+    a.destroy();
+    c.enabled = false;
+    scene.step();
+    c.enabled = true;
+    Node::create("d").addComponent<Recorder>("d");
+    scene.step();
+    scene.broadcastPause(true);
+    quiet.destroy();
+    scene.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.update", "b.update", "a.destroy", "d.start", "b.update", "c.update",
+                                                 "d.update", "quiet.pause", "b.update", "c.update", "d.update",
+                                                 "quiet.destroy"}));
+}
+
+// Clearing the scene from a frame step removes everything at once, yet the behaviour that
+// asked is still itself until its step returns, and no step after it runs.
+TEST_F(FrameOrderTest, AFrameStepMayClearTheScene) {
+    struct Clearer : Behaviour {
+        void update() override {
+            node().scene().clear();
+            journal.push_back("cleared by " + node().name);
+        }
+    };
+    Node::create("first").addComponent<Clearer>();
+    Node::create("later").addComponent<Recorder>("later");
+    scene.step();
+    EXPECT_EQ(journal, (std::vector<std::string>{"later.start", "later.destroy", "cleared by first"}));
+    EXPECT_TRUE(scene.roots().empty());
+    scene.step();
+    EXPECT_EQ(journal.size(), 3u);
+}
+
 TEST_F(FrameOrderTest, FindSkipsInactiveNodesAndReturnsTheFirstInCreationOrder) {
     auto& hidden = Node::create("target");
     hidden.setActive(false);

@@ -86,7 +86,8 @@ TEST_F(ContactsTest, DepthPlaysNoPart) {
 }
 
 // A box leaves its contacts, with an exit to both sides, when it is switched off, when its
-// node or a parent goes inactive, or when the last trigger of the pair turns solid.
+// node or a parent goes inactive, when the last trigger of the pair turns solid, or when it
+// stops meeting the other's layer.
 TEST_F(ContactsTest, ABoxThatStopsTakingPartEndsItsContacts) {
     struct Case {
         const char* what;
@@ -98,6 +99,7 @@ TEST_F(ContactsTest, ABoxThatStopsTakingPartEndsItsContacts) {
         {"node inactive", [](Node& t, Node&) { t.setActive(false); }, [](Node& t, Node&) { t.setActive(true); }},
         {"parent inactive", [](Node&, Node& h) { h.setActive(false); }, [](Node&, Node& h) { h.setActive(true); }},
         {"turned solid", [](Node& t, Node&) { boxOf(t).isTrigger = false; }, [](Node& t, Node&) { boxOf(t).isTrigger = true; }},
+        {"layer no longer met", [](Node& t, Node&) { boxOf(t).meetsLayers = ~1u; }, [](Node& t, Node&) { boxOf(t).meetsLayers = ~0u; }},
     };
     for (const Case& c : cases) {
         Scene s;
@@ -122,6 +124,20 @@ TEST_F(ContactsTest, ATriggerTurnedSolidKeepsContactsWithOtherTriggers) {
     EXPECT_EQ(frame(scene, journal), (Lines{"A enter B", "B enter A", "A enter C", "C enter A", "B enter C", "C enter B"}));
     boxOf(a).isTrigger = false;
     EXPECT_EQ(frame(scene, journal), (Lines{"A exit C", "C exit A"}));
+}
+
+// Triggers on a layer that does not meet itself, such as a crowd that ignores itself, touch
+// everything else but never one another, whichever side the filter is asked from.
+TEST_F(ContactsTest, BoxesTouchOnlyWhenEachMeetsTheOthersLayer) {
+    for (Node* ghost : {&boxNode(scene, journal, "g1", {0, 0}, {1, 1}, true), &boxNode(scene, journal, "g2", {0.2f, 0}, {1, 1}, true)}) {
+        boxOf(*ghost).layers = 2;
+        boxOf(*ghost).meetsLayers = ~2u;
+    }
+    boxNode(scene, journal, "heroine", {0, 0.2f}, {1, 1}, true);
+    Node& shy = boxNode(scene, journal, "shy", {0, 0}, {1, 1}, false);
+    boxOf(shy).meetsLayers = 1;  // meets the heroine's layer only
+    EXPECT_EQ(frame(scene, journal), (Lines{"g1 enter heroine", "heroine enter g1", "g2 enter heroine", "heroine enter g2",
+                                            "heroine enter shy", "shy enter heroine"}));
 }
 
 TEST_F(ContactsTest, EndsComeBeforeBeginsEachInTheOrderTheBoxesWereAdded) {

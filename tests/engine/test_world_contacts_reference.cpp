@@ -1,6 +1,7 @@
 // The contact pass against the plainest possible one: every pair of boxes tested in every
 // frame, the touching sets compared frame by frame. Random scenes move, scale, turn and
-// switch their boxes; both broad phases must give exactly the reference's events.
+// switch their boxes and change the layers they are on and meet; both broad phases must give
+// exactly the reference's events.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -35,6 +36,7 @@ struct RandomScene {
             Node& n = boxNode(scene, journal, "b" + std::to_string(i), {coordinate(), coordinate()}, size(), chance(0.5));
             if (chance(0.2)) n.setParent(holders[static_cast<std::size_t>(i) % holders.size()], false);
             if (chance(0.2)) n.localRotation = uniform(0, 360);
+            if (chance(0.3)) placeOnLayers(boxOf(n));
             boxes.push_back(&n);
         }
     }
@@ -50,6 +52,12 @@ struct RandomScene {
         return {uniform(0.05f, 3), uniform(0.05f, 3)};
     }
 
+    // One of two layers, meeting one, the other or both.
+    void placeOnLayers(BoxCollider& box) {
+        box.layers = chance(0.5) ? 1u : 2u;
+        box.meetsLayers = std::uniform_int_distribution(1u, 3u)(rng);
+    }
+
     void change() {
         for (Node* h : holders) {
             h->localPosition.x += uniform(-1, 1);
@@ -61,6 +69,7 @@ struct RandomScene {
             if (chance(0.03)) boxOf(*n).enabled = !boxOf(*n).enabled;
             if (chance(0.03)) boxOf(*n).isTrigger = !boxOf(*n).isTrigger;
             if (chance(0.02)) n->setActive(!n->activeSelf());
+            if (chance(0.02)) placeOnLayers(boxOf(*n));
         }
         if (chance(0.3)) holders[0]->setActive(!holders[0]->activeSelf());
     }
@@ -78,7 +87,9 @@ std::set<std::pair<int, int>> touchingByEveryPair(const std::vector<Node*>& boxe
         const BoxCollider& a = boxOf(*boxes[static_cast<std::size_t>(i)]);
         for (int j = i + 1; j < kBoxes; ++j) {
             const BoxCollider& b = boxOf(*boxes[static_cast<std::size_t>(j)]);
-            if (a.takesPart() && b.takesPart() && (a.isTrigger || b.isTrigger) && a.worldShape().overlaps(b.worldShape()))
+            const bool layersMeet = (a.layers & b.meetsLayers) != 0 && (b.layers & a.meetsLayers) != 0;
+            if (a.takesPart() && b.takesPart() && (a.isTrigger || b.isTrigger) && layersMeet &&
+                a.worldShape().overlaps(b.worldShape()))
                 touching.insert({i, j});
         }
     }

@@ -1,6 +1,6 @@
 // The action play run frame by frame: its clock and ramps, the first ghost and the first
 // level-up, the win after enough finished deaths (also while a view is open), the damage of
-// touching ghosts with and without a shield, death below zero health, coins that fill the
+// touching ghosts with and without a shield, ghosts that touch each other, death below zero health, coins that fill the
 // power bar, the magnet's reach, and the offers and picks of the level-up view.
 #include <algorithm>
 #include <initializer_list>
@@ -237,6 +237,25 @@ TEST(ActionDamage, StopsWhenTheGhostFadesOut) {
     EXPECT_FLOAT_EQ(ActionWorld::heroine().TaluneHealth, before);
     EXPECT_TRUE(TaluneScript::enemiesAttachTalune.empty());
 }
+
+// Two ghosts that walk into each other, as the contact pass finds them: from level 11 both
+// fade out, below it neither takes notice.
+class ActionCrowd : public ::testing::TestWithParam<int> {};
+
+TEST_P(ActionCrowd, TouchingGhostsFadeOnlyFromLevelEleven) {
+    const int level = GetParam();
+    ActionWorld world;
+    runningPlay(world, level);
+    EnemieObject& first = world.ghost({30, 30, 2});
+    EnemieObject& second = world.ghost({30.05f, 30, 2});
+    first.node().setWorldPosition({30, 30, 2});  // it walked while the second was made
+    world.runFrames(1);
+    const std::string expected = level >= 11 ? "disappear" : "enemies";
+    EXPECT_EQ(first.node().tag, expected);
+    EXPECT_EQ(second.node().tag, expected);
+}
+INSTANTIATE_TEST_SUITE_P(Levels, ActionCrowd, ::testing::Values(1, 10, 11, 13),
+                         [](const auto& level) { return "Level" + std::to_string(level.param); });
 
 // Killed ghosts that lie as coins where they fell, at the given flat distances to the right
 // of the heroine, before the coin pass has seen them.
