@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <limits>
 
 const char* const kUsage =
     "usage: talune [options]\n"
@@ -17,7 +18,8 @@ const char* const kUsage =
     "  --frame-times FILE    write the main thread's milliseconds of every frame, one a line\n"
     "  --renderer KIND       software or accelerated drawing in the window (default: by what\n"
     "                        the machine has: software where its only GL is software)\n"
-    "  --window WxH          window (or headless screen) size in pixels, default 540x960\n"
+    "  --window WxH          window (or headless screen) size in pixels, default 540x960,\n"
+    "                        at most 4096 a side\n"
     "  --data-dir DIR        where the settings store and logs live\n"
     "  --resources DIR       the resources folder to load from\n"
     "  --lang WORD           start in this language (english, arabic, french, ...)\n"
@@ -30,21 +32,26 @@ const char* const kUsage =
 
 namespace {
 
-int parseWholeNumber(const std::string& option, const std::string& text, int minimum) {
-    int value = 0;
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
+long long parseWholeNumber(const std::string& option, const std::string& text, long long minimum, long long maximum) {
+    long long value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || ptr != text.data() + text.size() || value < minimum)
-        throw UsageError(option + " needs a whole number from " + std::to_string(minimum) + ", not \"" + text + "\"");
+    if (ec != std::errc{} || ptr != text.data() + text.size() || value < minimum || value > maximum)
+        throw UsageError(option + " needs a whole number from " + std::to_string(minimum) + " to " +
+                         std::to_string(maximum) + ", not \"" + text + "\"");
     return value;
 }
 
-int parsePositive(const std::string& option, const std::string& text) { return parseWholeNumber(option, text, 1); }
+int parsePositive(const std::string& option, const std::string& text, int maximum = kNoLimit) {
+    return static_cast<int>(parseWholeNumber(option, text, 1, maximum));
+}
 
 void parseWindow(const std::string& text, engine::RunOptions& run) {
     const auto x = text.find('x');
     if (x == std::string::npos) throw UsageError("--window needs WIDTHxHEIGHT, not \"" + text + "\"");
-    run.width = parsePositive("--window", text.substr(0, x));
-    run.height = parsePositive("--window", text.substr(x + 1));
+    run.width = parsePositive("--window", text.substr(0, x), engine::kMaxScreenSide);
+    run.height = parsePositive("--window", text.substr(x + 1), engine::kMaxScreenSide);
 }
 
 engine::RendererChoice parseRenderer(const std::string& text) {
@@ -82,7 +89,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         else if (a == "--window") parseWindow(value(a), cl.run);
         else if (a == "--renderer") cl.run.renderer = parseRenderer(value(a));
         else if (a == "--lang") cl.language = value(a);
-        else if (a == "--seed") cl.run.seed = static_cast<std::uint32_t>(parseWholeNumber(a, value(a), 0));
+        else if (a == "--seed")
+            cl.run.seed = static_cast<std::uint32_t>(parseWholeNumber(a, value(a), 0, std::numeric_limits<std::uint32_t>::max()));
         else if (a == "--setting") {
             const std::string& kv = value(a);
             if (kv.find('=') == std::string::npos) throw UsageError("--setting needs KEY=VALUE, not \"" + kv + "\"");

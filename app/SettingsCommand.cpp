@@ -43,12 +43,26 @@ bool setValue(engine::SettingsStore& store, const std::string& key, engine::Sett
     return false;
 }
 
+// Whether the store could be read; says why not on err.
+bool readable(const engine::SettingsStore& store, std::ostream& err) {
+    const char* why = nullptr;
+    switch (store.fileState()) {
+    case engine::StoreFileState::Open: return true;
+    case engine::StoreFileState::Busy: why = "is held locked by another program; try again once it is closed"; break;
+    case engine::StoreFileState::Damaged: why = "is damaged and cannot be read"; break;
+    case engine::StoreFileState::Unavailable: why = "cannot be read"; break;
+    }
+    err << "the settings store " << store.file().string() << ' ' << why << " (" << store.problem() << ")\n";
+    return false;
+}
+
 } // namespace
 
 int runSettingsCommand(engine::SettingsStore& store, const std::vector<std::string>& args, std::ostream& out,
                        std::ostream& err) {
     if (args.empty()) return usage(err);
     const std::string& verb = args[0];
+    if ((verb == "list" || verb == "get") && !readable(store, err)) return 1;
     if (verb == "list" && args.size() == 1) {
         for (const auto& entry : store.entries())
             out << entry.key << '\t' << engine::settingTypeName(entry.type()) << '\t'
@@ -69,7 +83,8 @@ int runSettingsCommand(engine::SettingsStore& store, const std::vector<std::stri
         if (!type) return usage(err);
         if (!setValue(store, args[1], *type, args[3], err)) return 1;
         if (!store.save()) {
-            err << "the settings store could not be written\n";
+            err << "the settings store " << store.file().string() << " could not be written (" << store.problem()
+                << ")\n";
             return 1;
         }
         return 0;

@@ -52,7 +52,10 @@ int play(const CommandLine& cl) {
 }
 
 int settings(const CommandLine& cl) {
-    engine::SettingsStore store(dataDirOf(cl) / engine::settingsFileName);
+    // Reading leaves the file as it is: a busy or damaged store is reported, never moved aside.
+    engine::SettingsStoreOptions options;
+    options.readOnly = cl.settingsArgs.empty() || cl.settingsArgs[0] != "set";
+    engine::SettingsStore store(dataDirOf(cl) / engine::settingsFileName, options);
     return runSettingsCommand(store, cl.settingsArgs, std::cout, std::cerr);
 }
 

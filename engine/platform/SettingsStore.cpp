@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -36,17 +37,57 @@ bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::string quickCheck(sqlite3* db) {
+// What a failing SQLite call means for the file: only corruption is the file's own fault.
+enum class FileFault { None, Busy, Damaged, Unavailable };
+
+FileFault faultOf(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return FileFault::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return FileFault::Busy;
+    // A file that reads as a database whose tables are not the store's is no store either.
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR: return FileFault::Damaged;
+    default: return FileFault::Unavailable;
+    }
+}
+
+FileFault integrityCheck(sqlite3* db, std::string& problem) {
     Statement check(db, "PRAGMA quick_check");
-    if (!check) return sqlite3_errmsg(db);
-    const int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
+    int rc = check ? sqlite3_step(check.get()) : sqlite3_errcode(db);
+    if (rc != SQLITE_ROW) {
+        problem = sqlite3_errmsg(db);
+        return faultOf(rc);
+    }
     const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
     std::string text = result ? result : "";
-    if (text == "ok") return {};
+    if (text == "ok") return FileFault::None;
     // The report lists every damaged page on its own line; a few make a telling log line.
     std::replace(text.begin(), text.end(), '\n', ' ');
-    return text.size() > 160 ? text.substr(0, 160) + "..." : text;
+    problem = text.size() > 160 ? text.substr(0, 160) + "..." : text;
+    return FileFault::Damaged;
+}
+
+FileFault execChecked(sqlite3* db, const char* sql, std::string& problem) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) problem = sqlite3_errmsg(db);
+    return faultOf(rc);
+}
+
+// One sync of the log per save, and a save that returned survives a power cut. The mode
+// is kept in the file, so the switch costs nothing once done. A file that cannot switch
+// now (read-only, or held by a reader) goes on in the mode it has, with the same syncs.
+void preferWriteAheadLog(sqlite3* db) {
+    exec(db, "PRAGMA journal_mode=WAL");
+    exec(db, "PRAGMA synchronous=FULL");
+}
+
+bool hasSettingsTable(sqlite3* db) {
+    Statement table(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    return table && sqlite3_step(table.get()) == SQLITE_ROW;
 }
 
 std::optional<SettingValue> rowValue(sqlite3_stmt* row, std::string_view type, std::string& problem) {
@@ -78,6 +119,101 @@ std::optional<SettingValue> rowValue(sqlite3_stmt* row, std::string_view type, s
 void moveIfPresent(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(from, ec))) std::filesystem::rename(from, to, ec);
+}
+
+using Values = std::map<std::string, SettingValue, std::less<>>;
+
+FileFault loadEntries(const std::filesystem::path& file, sqlite3* db,
+                      Values& into, std::string& problem) {
+    if (!hasSettingsTable(db) && sqlite3_db_readonly(db, "main") == 1) return FileFault::None;
+    Statement rows(db, "SELECT key, type, value FROM settings");
+    int rc = rows ? SQLITE_OK : sqlite3_errcode(db);
+    while (rows && (rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1));
+        const std::string keyText = key ? key : "";
+        std::string skipped;
+        if (auto value = rowValue(rows.get(), type ? type : "", skipped)) {
+            into.insert_or_assign(keyText, std::move(*value));
+        } else {
+            // The row stays in the file untouched; only this run does without it.
+            logError("settings store " + file.string() + ": key \"" + keyText + "\" skipped: " + skipped);
+        }
+    }
+    if (rc == SQLITE_DONE) return FileFault::None;
+    problem = sqlite3_errmsg(db);
+    into.clear();
+    return faultOf(rc);
+}
+
+// The file as an SQLite address that reads it as it lies, touching nothing beside it.
+std::string unchangingFileAddress(const std::filesystem::path& file) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string address = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+            address += static_cast<char>(c);
+        } else {
+            address += '%';
+            address += digits[c >> 4];
+            address += digits[c & 15];
+        }
+    }
+    return address + "?immutable=1";
+}
+
+// Asked of the file system layer the store goes through, which may not be the operating
+// system's. An empty file counts as none.
+bool holdsData(const SettingsStoreOptions& options, const std::string& path) {
+    sqlite3_vfs* vfs = sqlite3_vfs_find(options.vfs.empty() ? nullptr : options.vfs.c_str());
+    int found = 0;
+    return vfs && vfs->xAccess(vfs, path.c_str(), SQLITE_ACCESS_EXISTS, &found) == SQLITE_OK && found;
+}
+
+// Opens the file, checks it, and reads every row into `into`; `asLying` reads it without
+// locks or companion files. On any fault the connection is closed again and `problem` says why.
+FileFault tryConnect(const std::filesystem::path& file, const SettingsStoreOptions& options, bool asLying,
+                     std::chrono::milliseconds wait, sqlite3*& db, Values& into, std::string& problem) {
+    const int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const char* vfs = options.vfs.empty() ? nullptr : options.vfs.c_str();
+    const int rc = asLying ? sqlite3_open_v2(unchangingFileAddress(file).c_str(), &db,
+                                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, vfs)
+                           : sqlite3_open_v2(file.c_str(), &db, flags, vfs);
+    if (rc != SQLITE_OK) {
+        problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close(db);
+        db = nullptr;
+        // Something other than a file where the store belongs is in its way like a broken one.
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(file, ec);
+        const bool inTheWay = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+        return inTheWay ? FileFault::Damaged : faultOf(rc);
+    }
+    sqlite3_busy_timeout(db, static_cast<int>(wait.count()));
+    auto fault = integrityCheck(db, problem);
+    const bool writable = !options.readOnly && !asLying;
+    if (fault == FileFault::None && writable) fault = execChecked(db, createTable, problem);
+    if (fault == FileFault::None) fault = loadEntries(file, db, into, problem);
+    if (fault == FileFault::None && writable) preferWriteAheadLog(db);
+    if (fault != FileFault::None) {
+        sqlite3_close(db);
+        db = nullptr;
+        return fault;
+    }
+    sqlite3_busy_timeout(db, static_cast<int>(options.saveWait.count()));
+    return FileFault::None;
+}
+
+FileFault connect(const std::filesystem::path& file, const SettingsStoreOptions& options,
+                  std::chrono::milliseconds wait, sqlite3*& db, Values& into, std::string& problem) {
+    const FileFault fault = tryConnect(file, options, false, wait, db, into, problem);
+    if (fault != FileFault::Unavailable || !holdsData(options, file.string()) ||
+        holdsData(options, file.string() + "-wal"))
+        return fault;
+    // A file in a folder that cannot be written may still be read, as it lies: its log's
+    // companion files cannot be made there. Saves then fail, and try the file again.
+    std::string lyingProblem;
+    return tryConnect(file, options, true, wait, db, into, lyingProblem) == FileFault::None ? FileFault::None : fault;
 }
 
 } // namespace
@@ -130,56 +266,70 @@ std::optional<SettingValue> parseSettingValue(SettingType type, std::string_view
     return std::nullopt;
 }
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { open(); }
+SettingsStore::SettingsStore(std::filesystem::path file, SettingsStoreOptions options)
+    : file_(std::move(file)), options_(std::move(options)) {
+    open();
+}
 
-SettingsStore::~SettingsStore() {
+SettingsStore::~SettingsStore() { closeDb(); }
+
+void SettingsStore::closeDb() {
     if (db_) sqlite3_close(db_);
+    db_ = nullptr;
 }
 
 void SettingsStore::open() {
     std::error_code ec;
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        std::string problem;
-        if (rc != SQLITE_OK) {
-            problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-        } else {
-            sqlite3_busy_timeout(db_, 2000);
-            problem = quickCheck(db_);
-            if (problem.empty() && !exec(db_, createTable)) problem = sqlite3_errmsg(db_);
-            if (problem.empty() && loadEntries()) return;
-            if (problem.empty()) problem = sqlite3_errmsg(db_);
-        }
-        sqlite3_close(db_);
-        db_ = nullptr;
-        values_.clear();
-        if (attempt == 0) {
-            moveAsideCorruptFile(problem);
-        } else {
-            logError("settings store " + file_.string() + " cannot be opened (" + problem +
-                     "); settings are kept in memory only");
-        }
+    if (options_.readOnly && !std::filesystem::exists(std::filesystem::symlink_status(file_, ec))) return;
+    if (!options_.readOnly && file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    std::string problem;
+    FileFault fault = connect(file_, options_, options_.openWait, db_, values_, problem);
+    if (fault == FileFault::Damaged && !options_.readOnly) {
+        moveAsideCorruptFile(problem);
+        fault = connect(file_, options_, options_.openWait, db_, values_, problem);
+        if (fault == FileFault::Damaged) fault = FileFault::Unavailable;
+    }
+    if (fault == FileFault::None) return;
+    closeDb();
+    values_.clear();
+    problem_ = problem;
+    switch (fault) {
+    case FileFault::Busy:
+        state_ = StoreFileState::Busy;
+        logError("settings store " + file_.string() + " is held by another program (" + problem +
+                 "); the game goes on with its settings in memory and tries the file again at every save");
+        break;
+    case FileFault::Damaged:
+        state_ = StoreFileState::Damaged;
+        logError("settings store " + file_.string() + " is damaged (" + problem + "); it is left as it is");
+        break;
+    default:
+        state_ = StoreFileState::Unavailable;
+        logError("settings store " + file_.string() + " cannot be opened (" + problem +
+                 "); settings are kept in memory and the file is tried again at every save");
+        break;
     }
 }
 
-bool SettingsStore::loadEntries() {
-    Statement rows(db_, "SELECT key, type, value FROM settings");
-    if (!rows) return false;
-    int rc;
-    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
-        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 1));
-        const std::string keyText = key ? key : "";
-        std::string problem;
-        if (auto value = rowValue(rows.get(), type ? type : "", problem)) {
-            values_.insert_or_assign(keyText, std::move(*value));
-        } else {
-            // The row stays in the file untouched; only this run does without it.
-            logError("settings store " + file_.string() + ": key \"" + keyText + "\" skipped: " + problem);
-        }
+bool SettingsStore::reconnect() {
+    Values fromFile;
+    std::string why;
+    FileFault fault = connect(file_, options_, options_.saveWait, db_, fromFile, why);
+    if (fault == FileFault::Damaged) {
+        moveAsideCorruptFile(why);
+        fault = connect(file_, options_, options_.saveWait, db_, fromFile, why);
     }
-    return rc == SQLITE_DONE;
+    if (fault != FileFault::None) {
+        state_ = fault == FileFault::Busy ? StoreFileState::Busy : StoreFileState::Unavailable;
+        problem_ = why;
+        return false;
+    }
+    // What this run wrote is newer than the file; everything else the file holds comes in.
+    for (auto& [key, value] : fromFile)
+        if (!pending_.contains(key)) values_.insert_or_assign(key, std::move(value));
+    state_ = StoreFileState::Open;
+    logError("settings store " + file_.string() + " is open again; its values are joined with this run's");
+    return true;
 }
 
 void SettingsStore::moveAsideCorruptFile(const std::string& reason) {
@@ -253,18 +403,51 @@ void SettingsStore::deleteKey(std::string_view key) {
 
 bool SettingsStore::save() {
     std::lock_guard lock(mutex_);
-    if (pending_.empty()) return true;
-    if (!db_) {
-        logError("settings not saved: the store file " + file_.string() + " is not open");
+    if (options_.readOnly) return pending_.empty();
+    if (!db_ && !reconnect()) {
+        saveFailed(problem_);
         return false;
     }
-    if (!exec(db_, "BEGIN IMMEDIATE") || !writePending() || !exec(db_, "COMMIT")) {
-        logError("settings not saved to " + file_.string() + ": " + sqlite3_errmsg(db_));
-        exec(db_, "ROLLBACK");
-        return false;
+    if (!pending_.empty()) {
+        if (!exec(db_, "BEGIN IMMEDIATE") || !writePending() || !exec(db_, "COMMIT")) {
+            const std::string why = sqlite3_errmsg(db_);
+            const bool busy = faultOf(sqlite3_errcode(db_)) == FileFault::Busy;
+            exec(db_, "ROLLBACK");
+            // A connection that met a full disk or a read-only mount is opened anew by the
+            // next save, which then sees the file as it has become.
+            if (!busy) closeDb();
+            saveFailed(why);
+            return false;
+        }
+        pending_.clear();
     }
-    pending_.clear();
+    if (saveFailing_) logError("settings saved to " + file_.string() + " again");
+    saveFailing_ = false;
+    problem_.clear();
     return true;
+}
+
+void SettingsStore::saveFailed(const std::string& why) {
+    if (!saveFailing_)
+        logError("settings not saved to " + file_.string() + ": " + why +
+                 "; the changes are kept in memory and every save tries again");
+    saveFailing_ = true;
+    problem_ = why;
+}
+
+StoreFileState SettingsStore::fileState() const {
+    std::lock_guard lock(mutex_);
+    return state_;
+}
+
+std::string SettingsStore::problem() const {
+    std::lock_guard lock(mutex_);
+    return problem_;
+}
+
+bool SettingsStore::saveFailing() const {
+    std::lock_guard lock(mutex_);
+    return saveFailing_;
 }
 
 bool SettingsStore::writePending() {

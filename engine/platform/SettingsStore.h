@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -35,20 +36,46 @@ struct SettingEntry {
     SettingType type() const { return settingTypeOf(value); }
 };
 
+// How the store is opened.
+struct SettingsStoreOptions {
+    // Reading only: the file is never created, written or moved aside, whatever state it is in.
+    bool readOnly = false;
+    // The SQLite file system layer to reach the file through; empty: the operating system's.
+    std::string vfs;
+    // How long a file that another program holds locked is waited for when the store opens,
+    // and at each save.
+    std::chrono::milliseconds openWait{2000};
+    std::chrono::milliseconds saveWait{200};
+};
+
+// Where the store stands with its file.
+enum class StoreFileState {
+    Open,         // read, and written by every save
+    Busy,         // another program holds it locked; the store works in memory and retries
+    Unavailable,  // it cannot be opened or created (folder not writable, disk full, ...)
+    Damaged,      // a read-only store found it failing its integrity check, and left it as it is
+};
+
 // The persistent key-value store of the game: int, float and string values under
 // case-sensitive keys, kept in an SQLite file.
 //
 // Reads and writes work on memory; nothing reaches the file until save(), which writes
 // every change since the last save in one transaction, so a crash or power cut leaves the
-// file as it was before or after the save, never in between. A file that SQLite cannot read
-// (corrupt, not a database, unreadable) is moved aside to "<file>.corrupt-<timestamp>" with
-// an error log line, and the store starts empty: the player loses settings, never the game.
+// file as it was before or after the save, never in between. The file is kept in
+// write-ahead-log mode with full syncs: a save costs one sync of the log, and a save that
+// returned true survives a power cut.
+//
+// Only a file that fails its integrity check (corrupt, not a database, something else in
+// its place) is moved aside to "<file>.corrupt-<timestamp>" with an error log line, and the
+// store starts empty. A file that is busy or cannot be opened for another reason is left
+// alone: the store works in memory, and every save tries the file again; once it opens, its
+// values come in under the ones written in this run, so nothing saved before is lost.
 //
 // Used from the main thread, and from outside-service callbacks that the game did not
 // marshal; every operation takes the store's lock.
 class SettingsStore {
 public:
-    explicit SettingsStore(std::filesystem::path file);
+    explicit SettingsStore(std::filesystem::path file, SettingsStoreOptions options = {});
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -67,21 +94,34 @@ public:
     void set(std::string_view key, SettingValue value);
     void deleteKey(std::string_view key);
 
-    // Writes the changes since the last save in one transaction. False (with an error log
-    // line) when the file cannot be written; the changes stay in memory for the next save.
+    // Writes the changes since the last save in one transaction. False when the file cannot
+    // be written; the changes stay in memory for the next save. The first failure of a run
+    // of failures is logged, and so is the save that ends it.
     bool save();
+
+    StoreFileState fileState() const;
+    // Why the file is not open, or why the last save failed; empty when all is well.
+    std::string problem() const;
+    // True from a failed save until a save succeeds: changes are held in memory only.
+    bool saveFailing() const;
 
     // Every entry with its type, sorted by key, as the store reads now (unsaved writes included).
     std::vector<SettingEntry> entries() const;
 
 private:
     void open();
-    bool loadEntries();
+    void closeDb();
+    bool reconnect();
     void moveAsideCorruptFile(const std::string& reason);
     bool writePending();
+    void saveFailed(const std::string& why);
 
     std::filesystem::path file_;
+    SettingsStoreOptions options_;
     sqlite3* db_ = nullptr;
+    StoreFileState state_ = StoreFileState::Open;
+    std::string problem_;
+    bool saveFailing_ = false;
     std::map<std::string, SettingValue, std::less<>> values_;
     // Keys changed since the last save: a value to write, or nothing for a delete.
     std::map<std::string, std::optional<SettingValue>, std::less<>> pending_;

@@ -19,6 +19,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/FileText.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Screenshot.h"
@@ -209,12 +210,13 @@ private:
     SdlPtr<SDL_GameController> controller_;
 };
 
+// A script from a pipe may take its time, but not for ever.
+constexpr std::chrono::seconds kScriptReadWait{10};
+
 std::string readTimedInput(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw TimedInputError("cannot read the script " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    FileText script = readWholeFile(path, kMaxScriptBytes, kScriptReadWait);
+    if (!script.ok()) throw TimedInputError("the script " + script.error);
+    return std::move(script.text);
 }
 
 // Keeps the window at 60 frames per second of real time; game time itself is fixed.
@@ -265,6 +267,11 @@ std::string defaultDataDir(const std::string& application) {
 }
 
 int runGame(const RunOptions& options, const std::function<void()>& buildScene) {
+    if (options.width < 1 || options.height < 1 || options.width > kMaxScreenSide || options.height > kMaxScreenSide) {
+        logError("a screen of " + std::to_string(options.width) + " x " + std::to_string(options.height) +
+                 " pixels is out of range: each side is 1 to " + std::to_string(kMaxScreenSide));
+        return 1;
+    }
     if (options.headless) SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const Uint32 systems = options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
     if (SDL_Init(systems) != 0) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -9,6 +10,11 @@ namespace engine {
 // How the window draws: by what the machine has (an accelerated renderer on a real GPU,
 // the software one where the only GL is itself software), or forced one way.
 enum class RendererChoice { ByMachine, Software, Accelerated };
+// The largest window or headless screen side, in pixels: the software renderer and a
+// screenshot hold the whole screen in memory, four bytes a pixel.
+inline constexpr int kMaxScreenSide = 4096;
+// The largest timed input script, in bytes.
+inline constexpr std::size_t kMaxScriptBytes = 1u << 20;
 
 struct RunOptions {
     std::string title;          // the window's title
@@ -31,7 +37,8 @@ struct RunOptions {
 // Runs the game: a resizable window drawn at 60 frames per second, or headless with no
 // window and no sound device. `buildScene` fills the empty scene, at start and whenever a
 // scene reload is asked for. The platform (settings, resources, services) must be set up
-// before. Returns the process exit code.
+// before. Returns the process exit code; a screen side beyond kMaxScreenSide, or a script
+// that cannot be read whole, ends the run at once with an error.
 int runGame(const RunOptions& options, const std::function<void()>& buildScene);
 
 // The user's data folder for an application.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -18,18 +19,18 @@ int parseCount(const std::string& word, int line) {
     int value = 0;
     const auto* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc{} || ptr != end || value < 0) throw lineError(line, "\"" + word + "\" is not a frame count");
+    if (ec != std::errc{} || ptr != end || value < 0 || value > kMostScriptFrames)
+        throw lineError(line, "\"" + word + "\" is not a frame count from 0 to " + std::to_string(kMostScriptFrames));
     return value;
 }
 
 float parseCoordinate(const std::string& word, int line) {
-    try {
-        std::size_t used = 0;
-        const float v = std::stof(word, &used);
-        if (used == word.size()) return v;
-    } catch (const std::exception&) {
-    }
-    throw lineError(line, "\"" + word + "\" is not a coordinate");
+    float value = 0;
+    const auto* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (word.empty() || ec != std::errc{} || ptr != end || !(value >= 0) || value > kMaxScreenSide)
+        throw lineError(line, "\"" + word + "\" is not a coordinate from 0 to " + std::to_string(kMaxScreenSide));
+    return value;
 }
 
 std::string restOfLine(std::istringstream& in) {

@@ -26,10 +26,14 @@ struct TimedInputCommand {
     int line = 0;
 };
 
+// The longest wait or hold of one script line: ten hours of frames.
+inline constexpr int kMostScriptFrames = 10 * 60 * 60 * 60;
+
 // Reads a script: one command a line, blank lines and lines starting with "#" ignored.
 //   wait N | click NAME | hold NAME N | tap X Y | key NAME | type TEXT | shake | dump |
 //   screenshot FILE
-// Throws TimedInputError naming the line for anything else.
+// Frame counts run from 0 to kMostScriptFrames, tap coordinates from 0 to the largest
+// screen side. Throws TimedInputError naming the line for anything else.
 std::vector<TimedInputCommand> parseTimedInput(const std::string& text);
 
 // Plays a script into the input, one frame at a time. Before each frame the engine asks

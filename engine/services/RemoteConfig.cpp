@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/text/Json.h"
-#include "engine/platform/Resources.h"
+#include "engine/platform/FileText.h"
 
 namespace engine {
 namespace {
@@ -85,15 +85,28 @@ AsyncPtr<FetchStatus> DesktopRemoteConfig::fetch(std::chrono::seconds cacheExpir
                                             : response.error;
             result->complete(state->take(source, response.ok() ? std::optional(response.body) : std::nullopt, failure));
         });
+    } else if (source_.empty()) {
+        queue_.post([weak, result] {
+            if (const auto state = weak.lock()) result->complete(state->take("", std::nullopt, "no source configured"));
+        });
     } else {
-        queue_.post([weak, result, source = source_] {
-            const auto state = weak.lock();
-            if (!state) return;
-            const auto text = source.empty() ? std::nullopt : readFileText(source);
-            result->complete(state->take(source, text, source.empty() ? "no source configured" : "file cannot be read"));
+        queue_.beginOutsideWork();
+        readers_.emplace_back([this, weak, result, source = source_] {
+            FileText read = readWholeFile(source, kMaxFileBytes, kFileReadWait, &stopReading_);
+            queue_.post([weak, result, source, read = std::move(read)] {
+                const auto state = weak.lock();
+                if (!state) return;
+                result->complete(state->take(source, read.ok() ? std::optional(read.text) : std::nullopt, read.error));
+            });
+            queue_.endOutsideWork();
         });
     }
     return result;
+}
+
+DesktopRemoteConfig::~DesktopRemoteConfig() {
+    stopReading_ = true;
+    for (auto& reader : readers_) reader.join();
 }
 
 AsyncPtr<bool> DesktopRemoteConfig::activate() {

@@ -1,11 +1,14 @@
 #pragma once
+#include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Async.h"
@@ -40,9 +43,18 @@ public:
 // or from a local file for any other source text. Numbers and booleans read as their text;
 // a nested value or an unreadable answer fails the fetch (with an error log line) and
 // keeps the values held so far.
+//
+// Whatever the source, it is read off the main thread: a file is read on a thread of its
+// own, up to kMaxFileBytes and for at most kFileReadWait, so a slow disk or a pipe that
+// never ends cannot freeze a frame.
 class DesktopRemoteConfig : public RemoteConfig {
 public:
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+    static constexpr std::chrono::seconds kFileReadWait{10};
+
     DesktopRemoteConfig(std::string source, HttpClient& http, MainThreadQueue& queue = mainThread());
+    // Ends file reads under way, and waits for their threads.
+    ~DesktopRemoteConfig() override;
     AsyncPtr<FetchStatus> fetch(std::chrono::seconds cacheExpiration) override;
     AsyncPtr<bool> activate() override;
     FetchStatus lastFetchStatus() const override;
@@ -55,6 +67,8 @@ private:
     MainThreadQueue& queue_;
     // Shared with answers still on their way, which must not outlive it unnoticed.
     std::shared_ptr<State> state_;
+    std::atomic<bool> stopReading_ = false;
+    std::vector<std::thread> readers_;
 };
 
 } // namespace engine

@@ -99,6 +99,10 @@ public:
     void loadMp3SecondPart();
     void loadMp3SecondPart1();
 
+    // Watches the settings store: a save that failed is told to the player once, and tried
+    // again every few seconds until it reaches the disk.
+    void update() override;
+
     // Every focus and pause change sends the device status (at most once per 5 s).
     void onApplicationFocus(bool focused) override;
     void onApplicationPause(bool paused) override;
@@ -123,6 +127,11 @@ private:
     void loadLanguageAtStart(const std::string& language);
     void startMusic();
     void servicesReady(const std::string& dependencyStatus);
+    void hideSaveNotice();
 
     bool startLanguageFailed_ = false;
+    // The notice of this run of failed saves has been shown.
+    bool saveNoticeShown_ = false;
+    int framesToSaveRetry_ = 0;
+    engine::Ref<engine::Node> saveNotice_;
 };

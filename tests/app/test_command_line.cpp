@@ -1,11 +1,15 @@
 // The talune command as a player's support or a test script uses it.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "engine/text/Json.h"
@@ -19,9 +23,10 @@ struct Result {
     std::string out;
 };
 
-// Runs the game binary through the shell with a quoted argument string.
-Result talune(const std::string& args) {
-    const std::string command = std::string("'") + TALUNE_BINARY + "' " + args + " 2>/dev/null";
+// Runs the game binary through the shell with a quoted argument string; its error output
+// joins the standard output when asked for.
+Result talune(const std::string& args, bool withErrors = false) {
+    const std::string command = std::string("'") + TALUNE_BINARY + "' " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
     Result r{0, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {-1, ""};
@@ -39,6 +44,26 @@ struct CommandLineTest : ::testing::Test {
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
     std::string dataDir() const { return "--data-dir '" + dir.string() + "'"; }
+};
+
+// Another program holding the settings store for itself, as the sqlite3 client or a backup
+// tool may: nothing else can read or write it until it lets go.
+class StoreHolder {
+public:
+    explicit StoreHolder(const fs::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        const int rc = sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"
+                                         " UPDATE settings SET value = 0 WHERE key = 'step_slot1'",
+                                    nullptr, nullptr, nullptr);
+        EXPECT_EQ(rc, SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+    ~StoreHolder() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
 };
 
 const engine::JsonValue* findNode(const engine::JsonValue& node, const std::string& name) {
@@ -123,7 +148,8 @@ TEST_F(CommandLineTest, SettingsSetGetAndTheirErrors) {
 }
 
 TEST_F(CommandLineTest, BadOptionsAreRefusedWithUsage) {
-    for (const char* args : {"--frames 0", "--frames x", "--window 540", "--bogus", "--setting nokey",
+    for (const char* args : {"--frames 0", "--frames x", "--window 540", "--window 100000x100000 --headless --frames 1",
+                             "--window 4097x960 --headless --frames 1", "--seed -1", "--bogus", "--setting nokey",
                              "--headless --setting no_such_setting=1 --frames 1", "--renderer fast --frames 1",
                              "--headless --renderer accelerated --frames 1"}) {
         const Result r = talune(std::string(args) + " " + dataDir());
@@ -157,4 +183,50 @@ TEST_F(CommandLineTest, ScriptErrorsStopTheRunWithAnError) {
     const fs::path script = dir / "bad.txt";
     std::ofstream(script) << "wait 2\nclick NoSuchNode\n";
     EXPECT_EQ(talune("--headless --script '" + script.string() + "' " + dataDir()).code, 1);
+
+    // An endless script is not read on until memory runs out.
+    const Result endless = talune("--headless --script /dev/zero " + dataDir(), true);
+    EXPECT_EQ(endless.code, 1);
+    EXPECT_NE(endless.out.find("the script /dev/zero is larger than the 1048576 bytes allowed"), std::string::npos)
+        << endless.out;
+}
+
+// A backup tool or the sqlite3 client holding the store: reading commands say so and leave
+// the file alone, and work again once it is free.
+TEST_F(CommandLineTest, ReadingAStoreAnotherProgramHoldsFailsWithAClearMessage) {
+    ASSERT_EQ(talune("settings set step_slot1 int 42 " + dataDir()).code, 0);
+    auto other = std::make_unique<StoreHolder>(dir / "settings.sqlite");
+    for (const char* verb : {"list", "get step_slot1"}) {
+        const Result r = talune(std::string("settings ") + verb + " " + dataDir(), true);
+        EXPECT_EQ(r.code, 1) << verb;
+        EXPECT_NE(r.out.find("is held locked by another program"), std::string::npos) << r.out;
+    }
+    other.reset();
+    EXPECT_EQ(talune("settings get step_slot1 " + dataDir()).out, "42\n");
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+}
+
+// While another program holds the store, the player is told once, in the game's language,
+// and the notice goes after a few seconds even though the saves still fail.
+TEST_F(CommandLineTest, ASaveThatFailsIsToldOnceOnScreen) {
+    ASSERT_EQ(talune("settings set step_slot1 int 5 " + dataDir()).code, 0);
+    const fs::path script = dir / "watch.txt";
+    std::ofstream(script) << "wait 30\ndump\nwait 400\ndump\n";
+    auto other = std::make_unique<StoreHolder>(dir / "settings.sqlite");
+    const Result r = talune("--headless --lang french --script '" + script.string() + "' " + dataDir() +
+                            " --setting web_endpoint=http://127.0.0.1:1 --setting remote_config=");
+    other.reset();
+    ASSERT_EQ(r.code, 0);
+
+    std::istringstream lines(r.out);
+    std::vector<engine::JsonValue> dumps;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) dumps.push_back(engine::parseJson(line));
+    ASSERT_EQ(dumps.size(), 2u);
+    const auto* text = findNode(dumps[0], "SaveNoticeText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->find("text")->asString(), "Votre progression n'a pas pu être enregistrée. Le jeu continue d'essayer.");
+    EXPECT_EQ(findNode(dumps[1], "SaveNotice"), nullptr);
+    EXPECT_EQ(talune("settings get step_slot1 " + dataDir()).out, "5\n") << "nothing saved before is lost";
 }

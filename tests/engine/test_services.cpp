@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <thread>
@@ -136,11 +140,48 @@ TEST(RemoteConfig, FailedFetchesKeepTheValuesHeld) {
     EXPECT_TRUE(errors.contains("is not a string, number or boolean"));
     std::filesystem::remove(file);
     EXPECT_EQ(awaitValue(config.fetch(std::chrono::seconds(0))), FetchStatus::Failure);
-    EXPECT_TRUE(errors.contains("file cannot be read"));
+    EXPECT_TRUE(errors.contains("remote.json cannot be read: No such file or directory"));
 
     DesktopRemoteConfig unconfigured("", http);
     EXPECT_EQ(awaitValue(unconfigured.fetch(std::chrono::seconds(0))), FetchStatus::Failure);
     EXPECT_TRUE(errors.contains("no source configured"));
+}
+
+// A source that is slow to answer, such as a pipe, is read on a thread of its own: frames
+// go on meanwhile, and a configuration that goes away stops waiting for it.
+TEST(RemoteConfig, ASlowFileIsReadWhileFramesGoOn) {
+    ScratchFolder dir;
+    const auto fifo = dir / "remote.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    HttpClient http;
+    {
+        DesktopRemoteConfig config(fifo.string(), http);
+        const auto fetched = config.fetch(std::chrono::seconds(0));
+        for (int frame = 0; frame < 20; ++frame) {
+            mainThread().drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_FALSE(fetched->ready());
+        EXPECT_EQ(config.lastFetchStatus(), FetchStatus::Pending);
+        const std::string json = R"({"update_screen": "#a3.0.0#"})";
+        ASSERT_EQ(::write(writer, json.data(), json.size()), static_cast<ssize_t>(json.size()));
+        ::close(writer);
+        EXPECT_EQ(awaitValue(fetched), FetchStatus::Success);
+        EXPECT_TRUE(awaitValue(config.activate()));
+        EXPECT_EQ(config.stringValue("update_screen"), "#a3.0.0#");
+    }
+    const int silent = ::open(fifo.c_str(), O_RDWR);
+    const auto started = std::chrono::steady_clock::now();
+    {
+        engine::testing::ErrorLog errors;
+        DesktopRemoteConfig config(fifo.string(), http);
+        config.fetch(std::chrono::seconds(0));
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "the silent pipe is let go";
+    ::close(silent);
+    mainThread().drain();
 }
 
 TEST(RemoteConfig, FromAWebAddressThroughTheHttpClient) {

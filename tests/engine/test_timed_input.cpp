@@ -45,6 +45,14 @@ TEST(TimedInputParsing, RefusesBadLinesNamingTheLine) {
         {"key Hyper\n", "unknown key"},
         {"jump 3\n", "unknown command"},
         {"screenshot\n", "file name"},
+        // Numbers from outside stay in range: nothing overflows or waits for ever.
+        {"hold button1 2147483647\n", "from 0 to 2160000"},
+        {"wait 99999999999\n", "frame count"},
+        {"wait 2160001\n", "frame count"},
+        {"tap nan 10\n", "coordinate"},
+        {"tap 10 inf\n", "coordinate"},
+        {"tap -1 10\n", "coordinate"},
+        {"tap 10 1e30\n", "coordinate"},
     };
     for (const auto& [text, expected] : cases) {
         try {

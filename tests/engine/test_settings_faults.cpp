@@ -1,0 +1,212 @@
+// The settings store against what other programs and the disk do to its file: locks held by
+// another program, a full disk, a read-only mount. Whatever happens, nothing saved before is
+// lost, and only a damaged file is ever moved aside.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "engine/platform/SettingsStore.h"
+#include "memory_disk.h"
+#include "platform_test_support.h"
+
+using namespace engine;
+using engine::testing::ErrorLog;
+using engine::testing::MemoryDisk;
+
+namespace {
+
+SettingsStoreOptions shortWaits() {
+    SettingsStoreOptions options;
+    options.openWait = std::chrono::milliseconds(50);
+    options.saveWait = std::chrono::milliseconds(20);
+    return options;
+}
+
+SettingsStoreOptions readingOnly() {
+    SettingsStoreOptions options;
+    options.readOnly = true;
+    return options;
+}
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool anythingMovedAside(const ScratchFolder& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return true;
+    return false;
+}
+
+std::size_t linesWith(const ErrorLog& log, const std::string& fragment) {
+    std::size_t n = 0;
+    for (const auto& line : log.lines) n += line.find(fragment) != std::string::npos;
+    return n;
+}
+
+// Another program's connection to the file, such as the sqlite3 client or a backup tool.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &db_); }
+    ~OtherProgram() { sqlite3_close(db_); }
+    void exec(const char* sql) const {
+        ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+SettingsStoreOptions onDisk(const MemoryDisk& disk) {
+    SettingsStoreOptions options = shortWaits();
+    options.vfs = disk.vfsName();
+    return options;
+}
+
+} // namespace
+
+// The lock the issue met: a store in the older rollback-journal format, held exclusively
+// while the game starts.
+TEST(SettingsStoreFaults, AFileLockedAtStartIsLeftAloneUsedInMemoryAndJoinedOnceFree) {
+    ScratchFolder dir;
+    const auto file = dir / "settings.sqlite";
+    OtherProgram other(file);
+    other.exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL);"
+               "INSERT INTO settings VALUES ('step_slot1', 'int', 350), ('gamelanguage', 'string', 'french')");
+    other.exec("BEGIN EXCLUSIVE");
+    const std::string before = fileBytes(file);
+
+    ErrorLog errors;
+    SettingsStore store(file, shortWaits());
+    EXPECT_EQ(store.fileState(), StoreFileState::Busy);
+    EXPECT_TRUE(errors.contains("is held by another program")) << errors.lines.front();
+    EXPECT_FALSE(anythingMovedAside(dir));
+    EXPECT_EQ(fileBytes(file), before);
+
+    store.setInt("step_slot2", 7);
+    store.setString("gamelanguage", "german");
+    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(store.saveFailing());
+    EXPECT_EQ(linesWith(errors, "settings not saved"), 1u) << "a run of failures is logged once";
+
+    other.exec("COMMIT");
+    ASSERT_TRUE(store.save());
+    EXPECT_FALSE(store.saveFailing());
+    EXPECT_EQ(store.fileState(), StoreFileState::Open);
+    EXPECT_EQ(store.getInt("step_slot1"), 350) << "the file's values come in";
+    EXPECT_EQ(store.getString("gamelanguage"), "german") << "what this run wrote is newer";
+
+    SettingsStore reopened(file);
+    EXPECT_EQ(reopened.getInt("step_slot1"), 350);
+    EXPECT_EQ(reopened.getInt("step_slot2"), 7);
+    EXPECT_EQ(reopened.getString("gamelanguage"), "german");
+}
+
+TEST(SettingsStoreFaults, AWriterHoldingTheFileMakesSavesWaitNotFail) {
+    ScratchFolder dir;
+    const auto file = dir / "settings.sqlite";
+    SettingsStore store(file, shortWaits());
+    store.setInt("step_slot1", 12);
+    ASSERT_TRUE(store.save());
+
+    OtherProgram other(file);
+    other.exec("BEGIN IMMEDIATE; INSERT INTO settings VALUES ('theirs', 'int', 1)");
+    store.setInt("step_slot1", 13);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(store.getInt("step_slot1"), 13);
+    other.exec("COMMIT");
+    EXPECT_TRUE(store.save());
+    SettingsStore reopened(file);
+    EXPECT_EQ(reopened.getInt("step_slot1"), 13);
+    EXPECT_EQ(reopened.getInt("theirs"), 1);
+}
+
+TEST(SettingsStoreFaults, AFullDiskKeepsWhatWasSavedAndTheChangesUntilThereIsRoom) {
+    ScratchFolder dir;
+    MemoryDisk disk;
+    const auto file = dir / "settings.sqlite";
+    {
+        SettingsStore store(file, onDisk(disk));
+        store.setInt("step_slot1", 120);
+        ASSERT_TRUE(store.save());
+
+        disk.capacity = disk.bytesUsed();
+        ErrorLog errors;
+        store.setString("name_slot1", std::string(64 * 1024, 'a'));
+        store.setInt("step_slot1", 121);
+        EXPECT_FALSE(store.save());
+        EXPECT_FALSE(store.save());
+        EXPECT_TRUE(store.saveFailing());
+        EXPECT_NE(store.problem().find("full"), std::string::npos) << store.problem();
+        EXPECT_EQ(linesWith(errors, "settings not saved"), 1u);
+
+        disk.capacity.reset();
+        EXPECT_TRUE(store.save());
+        EXPECT_TRUE(errors.contains("saved to " + file.string() + " again"));
+    }
+    SettingsStore reopened(file, onDisk(disk));
+    EXPECT_EQ(reopened.getInt("step_slot1"), 121);
+    EXPECT_EQ(reopened.getString("name_slot1").size(), 64u * 1024);
+}
+
+TEST(SettingsStoreFaults, ANewStoreOnAFullDiskIsNotTakenForADamagedOne) {
+    ScratchFolder dir;
+    MemoryDisk disk;
+    disk.capacity = 0;
+    const auto file = dir / "settings.sqlite";
+    ErrorLog errors;
+    SettingsStore store(file, onDisk(disk));
+    EXPECT_EQ(store.fileState(), StoreFileState::Unavailable);
+    EXPECT_FALSE(errors.contains("moved aside"));
+    store.setInt("Talune_installed", 1);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(store.getInt("Talune_installed"), 1);
+
+    disk.capacity.reset();
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(store.fileState(), StoreFileState::Open);
+}
+
+TEST(SettingsStoreFaults, AReadOnlyMountIsReadAndEverySaveTriesAgain) {
+    ScratchFolder dir;
+    MemoryDisk disk;
+    const auto file = dir / "settings.sqlite";
+    {
+        SettingsStore store(file, onDisk(disk));
+        store.setString("gamelanguage", "thai");
+        store.setInt("step_slot3", 44);
+        ASSERT_TRUE(store.save());
+    }
+    disk.readOnly = true;
+    SettingsStore store(file, onDisk(disk));
+    EXPECT_EQ(store.fileState(), StoreFileState::Open);
+    EXPECT_EQ(store.getString("gamelanguage"), "thai");
+    EXPECT_EQ(store.getInt("step_slot3"), 44);
+    store.setInt("step_slot3", 45);
+    EXPECT_FALSE(store.save());
+    EXPECT_TRUE(store.saveFailing());
+
+    disk.readOnly = false;
+    EXPECT_TRUE(store.save()) << "the mount is writable again";
+    EXPECT_EQ(store.getInt("step_slot3"), 45);
+}
+
+TEST(SettingsStoreFaults, AReadOnlyStoreNeverChangesTheFile) {
+    ScratchFolder dir;
+    const auto file = dir / "settings.sqlite";
+    {
+        SettingsStore missing(file, readingOnly());
+        EXPECT_EQ(missing.fileState(), StoreFileState::Open);
+        EXPECT_TRUE(missing.entries().empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(file)) << "reading creates nothing";
+
+    std::ofstream(file, std::ios::binary) << std::string(3000, '\x5a');
+    SettingsStore damaged(file, readingOnly());
+    EXPECT_EQ(damaged.fileState(), StoreFileState::Damaged);
+    EXPECT_FALSE(anythingMovedAside(dir));
+    EXPECT_EQ(fileBytes(file), std::string(3000, '\x5a'));
+}
