@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "game/mainScripts/ContentTable.h"
-#include "game/mainScripts/StatusScramble.h"
 #include "game/mainScripts/ValueParsing.h"
 #include "game/mainScripts/WebAnswer.h"
 #include "game/playScripts/StoryFightRecord.h"
+#include "protocol/StatusScramble.h"
 
 namespace {
 

@@ -8,6 +8,7 @@ packages=(
   libfribidi-dev libfribidi-bin libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev
   libbox2d-dev libespeak-ng-dev
   dpkg-dev file desktop-file-utils appstream
+  libmicrohttpd-dev libpq-dev postgresql wrk gnuplot-nox
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-roboto fonts-noto-core fonts-noto-cjk
   xvfb xauth fonts-dejavu-core librsvg2-bin sox vorbis-tools graphviz imagemagick pngquant gettext

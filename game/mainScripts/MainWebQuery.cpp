@@ -8,7 +8,7 @@
 #include "engine/services/Services.h"
 #include "game/mainScripts/AsciiCase.h"
 #include "game/mainScripts/StatusLine.h"
-#include "game/mainScripts/StatusScramble.h"
+#include "protocol/StatusScramble.h"
 #include "game/mainScripts/UpdateScreen.h"
 #include "game/mainScripts/WebAnswer.h"
 

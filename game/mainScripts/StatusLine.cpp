@@ -1,23 +1,36 @@
 #include "game/mainScripts/StatusLine.h"
 
 #include <algorithm>
-#include <array>
+
+#include "protocol/AnswerMarkers.h"
+#include "protocol/StatusFields.h"
 
 namespace talune {
 
 std::string statusLine(const DeviceStatus& status) {
     std::string system = status.system;
     std::replace(system.begin(), system.end(), ' ', '_');
-    const std::string progress = std::to_string(status.progress);
-    const std::array<std::string_view, 9> fields{
-        status.platform, status.deviceId, status.timezone, progress, status.version,
-        system, status.language, status.isNew, status.deviceLanguage};
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) line.append("#$");
-        line.append(fields[i]);
+    return status::joinFields({status.platform, status.deviceId, status.timezone, std::to_string(status.progress),
+                               status.version, system, status.language, status.isNew, status.deviceLanguage});
+}
+
+std::string percentEncoded(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                                (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out.push_back(c);
+            continue;
+        }
+        out.push_back('%');
+        out.push_back(kHex[byte >> 4]);
+        out.push_back(kHex[byte & 0x0F]);
     }
-    return line;
+    return out;
 }
 
 std::string withDefaultScheme(std::string_view address) {
@@ -28,11 +41,11 @@ std::string withDefaultScheme(std::string_view address) {
 std::string webQueryAddress(std::string_view endpoint, std::string_view scrambledLine) {
     std::string base = withDefaultScheme(endpoint);
     while (!base.empty() && base.back() == '/') base.pop_back();
-    return base + "/talune_data_3_0_0.php?" + std::string(scrambledLine);
+    return base + std::string(markers::kQueryPath) + "?" + percentEncoded(scrambledLine);
 }
 
 std::string webSiteLink(std::string_view site, std::string_view language, std::string_view scrambledLine) {
-    std::string link = withDefaultScheme(site) + "?" + std::string(scrambledLine);
+    std::string link = withDefaultScheme(site) + "?" + percentEncoded(scrambledLine);
     const std::string_view directory = language == "arabic" ? "ar/" : language == "french" ? "fr/" : "";
     if (directory.empty()) return link;
     const std::size_t hostStart = link.find("://") + 3;

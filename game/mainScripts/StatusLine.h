@@ -22,10 +22,15 @@ struct DeviceStatus {
 // The nine fields joined by "#$".
 std::string statusLine(const DeviceStatus& status);
 
+// Every byte but letters, digits and "-._~" as %XX: non-Latin text and a "#" or "%" in a
+// field reach the endpoint as sent, not cut off as a fragment or read as an escape.
+std::string percentEncoded(std::string_view text);
+
 // The endpoint setting with https added when it names no scheme.
 std::string withDefaultScheme(std::string_view address);
 
-// <endpoint>/talune_data_3_0_0.php?<scrambled line>: the line is the whole query.
+// <endpoint>/talune_data_3_0_0.php?<scrambled line, percent-encoded>: the line is the
+// whole query.
 std::string webQueryAddress(std::string_view endpoint, std::string_view scrambledLine);
 
 // The web site with the scrambled line as its query; Arabic and French readers get their

@@ -1,7 +1,6 @@
 #include "game/mainScripts/WebAnswer.h"
 
-#include <array>
-#include <utility>
+#include "protocol/AnswerMarkers.h"
 
 namespace talune {
 namespace {
@@ -9,26 +8,17 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 } // namespace
 
 WebAnswer readWebAnswer(std::string_view text) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> advertMarkers{{
-        {"##Advertisements-Unity##", "Unity"},
-        {"##Advertisements-Admob##", "Admob"},
-        {"##Advertisements-Off##", "Off"},
-    }};
     WebAnswer answer;
-    for (const auto& [marker, setting] : advertMarkers)
-        if (contains(text, marker)) answer.advertisements = std::string(setting);
-    answer.skipInput = contains(text, "##Skip-Input##");
+    for (const auto& [marker, network] : markers::kAdvertMarkers)
+        if (contains(text, marker)) answer.advertisements = std::string(network);
+    answer.skipInput = contains(text, markers::kSkipInput);
     return answer;
 }
 
 bool asksForUpdate(std::string_view line, std::string_view platform, std::string_view version) {
-    if (!contains(line, "update_screen#")) return false;
-    std::string target = "#";
-    if (!platform.empty()) target.push_back(platform.front());
-    target.append(version).append("#");
-    return contains(line, target);
+    return contains(line, markers::kUpdateScreen) && contains(line, markers::updateTarget(platform, version));
 }
 
-bool wantsWebSiteUpdate(std::string_view line) { return contains(line, "#UPDATEWEBSITE#"); }
+bool wantsWebSiteUpdate(std::string_view line) { return contains(line, markers::kUpdateWebSite); }
 
 } // namespace talune

@@ -26,6 +26,13 @@ class LayerCheck(unittest.TestCase):
             "engine/ui/E.cpp": "#include <fribidi.h>\n",
             "engine/render/F.cpp": '#include "game/mainScripts/Main.h"\n',
             "game/fightScripts/FightPlayScreen_Outcome.cpp": '#include "game/playScripts/PlayScreen_Script.h"\n',
+            "protocol/G.h": '#include "engine/text/Json.h"\n',
+            "protocol/H.cpp": "#include <sqlite3.h>\n",
+            "server/I.cpp": '#include "game/mainScripts/WebAnswer.h"\n',
+            "server/J.cpp": "#include <SDL2/SDL.h>\n",
+            "server/M.cpp": '#include "engine/platform/HttpClient.h"\n',
+            "engine/core/K.cpp": '#include "protocol/StatusScramble.h"\n',
+            "game/mainScripts/L.cpp": '#include "server/Rules.h"\n',
         }
         for name, text in cases.items():
             with self.subTest(name):
@@ -38,6 +45,10 @@ class LayerCheck(unittest.TestCase):
             "game/playScripts/PlayScreen_Layout.cpp": '#include "game/playScripts/PlayScreen_Script.h"\n'
                                                       '#include "game/mainScripts/ScreenRoutes.h"\n',
             "game/mainScripts/C.cpp": '#include "engine/services/Services.h"\n#include <string>\n',
+            "game/mainScripts/D.cpp": '#include "protocol/StatusScramble.h"\n',
+            "server/E.cpp": '#include <sqlite3.h>\n#include <openssl/hmac.h>\n#include "protocol/AnswerMarkers.h"\n'
+                            '#include "server/Rules.h"\n#include <microhttpd.h>\n#include "engine/text/Json.h"\n',
+            "protocol/F.cpp": '#include "protocol/StatusFields.h"\n#include <string>\n',
         }), [])
 
 

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "game/mainScripts/StatusScramble.h"
+#include "protocol/StatusScramble.h"
 
 using namespace talune::scramble;
 

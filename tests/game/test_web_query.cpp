@@ -11,7 +11,7 @@
 #include "game/mainScripts/AsciiCase.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/StatusLine.h"
-#include "game/mainScripts/StatusScramble.h"
+#include "protocol/StatusScramble.h"
 #include "game_test_support.h"
 #include "web_endpoint_server.h"
 

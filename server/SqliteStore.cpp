@@ -1,0 +1,128 @@
+// The embedded store: one SQLite file in write-ahead-log mode, so readers (the report
+// command, health checks) never wait for the writer and a crash loses no committed batch.
+#include <sqlite3.h>
+
+#include "server/SqlStore.h"
+
+namespace talune::server {
+namespace {
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
+            throw StorageError(std::string("sqlite: ") + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void text(int index, const std::string& value) {
+        sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    }
+    void integer(int index, std::int64_t value) { sqlite3_bind_int64(statement_, index, value); }
+    void run() {
+        const int result = sqlite3_step(statement_);
+        sqlite3_reset(statement_);
+        if (result != SQLITE_DONE) throw StorageError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+    }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+class SqliteStore final : public SqlStore {
+public:
+    explicit SqliteStore(std::string path) : path_(std::move(path)) {
+        if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK) {
+            const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw StorageError("sqlite: cannot open " + path_ + ": " + why);
+        }
+        sqlite3_busy_timeout(db_, 10'000);
+        execute("PRAGMA journal_mode = WAL");
+        // In WAL mode a commit is durable against a crash of the program; NORMAL leaves out
+        // the sync that only a power cut would need, which would cap the rate of batches.
+        execute("PRAGMA synchronous = NORMAL");
+        createSchema("INTEGER PRIMARY KEY");
+        insertReport_ = std::make_unique<Statement>(
+            db_, "INSERT INTO reports (received_at, device_hash, platform, timezone, progress, version, system,"
+                 " language, is_new, device_language) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        insertBuild_ = std::make_unique<Statement>(db_, "INSERT OR IGNORE INTO builds (platform, version) VALUES (?, ?)");
+    }
+    ~SqliteStore() override {
+        insertReport_.reset();
+        insertBuild_.reset();
+        sqlite3_close(db_);
+    }
+
+    void record(const std::vector<StoredReport>& reports) override {
+        execute("BEGIN IMMEDIATE");
+        try {
+            for (const StoredReport& r : reports) {
+                Statement& s = *insertReport_;
+                s.integer(1, r.receivedAt);
+                s.text(2, r.deviceHash);
+                s.text(3, r.platform);
+                s.text(4, r.timezone);
+                s.integer(5, r.progress);
+                s.text(6, r.version);
+                s.text(7, r.system);
+                s.text(8, r.language);
+                s.integer(9, r.isNew ? 1 : 0);
+                s.text(10, r.deviceLanguage);
+                s.run();
+                insertBuild_->text(1, r.platform);
+                insertBuild_->text(2, r.version);
+                insertBuild_->run();
+            }
+            execute("COMMIT");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    std::unique_ptr<ReportStore> openAnother() const override { return std::make_unique<SqliteStore>(path_); }
+
+protected:
+    void execute(const std::string& sql) override {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string why = error ? error : "unknown error";
+            sqlite3_free(error);
+            throw StorageError("sqlite: " + why);
+        }
+    }
+
+    Rows query(const std::string& sql) override {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            throw StorageError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+        Rows rows;
+        int result = SQLITE_ROW;
+        while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+            auto& row = rows.emplace_back();
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+                row.emplace_back(text ? text : "");
+            }
+        }
+        sqlite3_finalize(statement);
+        if (result != SQLITE_DONE) throw StorageError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+        return rows;
+    }
+
+private:
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<Statement> insertReport_, insertBuild_;
+};
+
+} // namespace
+
+std::unique_ptr<ReportStore> openSqliteStore(const std::string& path) { return std::make_unique<SqliteStore>(path); }
+
+} // namespace talune::server

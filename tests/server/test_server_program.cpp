@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../game/game_run.h"
+#include "engine/testing/ScratchFolder.h"
+#include "game/mainScripts/AsciiCase.h"
+#include "game/mainScripts/StatusLine.h"
+#include "http_get.h"
+#include "protocol/StatusScramble.h"
+#include "server/Storage.h"
+#include "server_process.h"
+
+using talune::testing::ServerProcess;
+using talune::testing::httpRequest;
+using talune::testing::readFile;
+
+namespace {
+
+std::string run(const std::string& command) {
+    const std::string withOutput = command + " 2>&1";
+    std::string output;
+    if (std::FILE* pipe = ::popen(withOutput.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return output;
+}
+
+std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+// The game binary, headless, for as long as its first web query and remote configuration
+// take, then its settings as a player's support reads them.
+struct GameAgainstServer : ::testing::Test {
+    std::string play(const std::string& settings) {
+        const auto script = folder.write("wait.txt", "wait 240\ndump\n");
+        return run(quoted(TALUNE_BINARY) + " --headless --lang english --setting platform=android " + settings +
+                   " --script " + quoted(script) + " --data-dir " + quoted(folder / "game"));
+    }
+    std::string setting(const std::string& key) {
+        std::string value = run(quoted(TALUNE_BINARY) + " settings get " + key + " --data-dir " + quoted(folder / "game"));
+        while (!value.empty() && value.back() == '\n') value.pop_back();
+        return value;
+    }
+    engine::ScratchFolder folder;
+};
+
+TEST_F(GameAgainstServer, AnAnswerTurnsAdvertsOffAndShowsTheUpdateScreen) {
+    const auto rules = folder.write("rules.conf", "[rule a]\nadverts = Unity\n"
+                                                  "[rule b]\nplatform = android\nversion = 3.0.0\nadverts = Off\nupdate = store\n");
+    ServerProcess server({"--data-dir", (folder / "server").string(), "--rules", rules.string()}, folder / "server.log");
+    const std::string dump = play("--setting web_endpoint=" + server.address() + " --setting remote_config=");
+    EXPECT_NE(dump.find("\"UpdateScreen\""), std::string::npos) << dump.substr(0, 2000);
+    EXPECT_EQ(setting("Advertisements"), "Off");
+    EXPECT_EQ(setting("update_screen"), "490");
+
+    EXPECT_EQ(server.stop(), 0);
+    const auto summary = talune::server::openStore((folder / "server" / "reports.sqlite").string())->summary(0);
+    ASSERT_EQ(summary.reports, 1);
+    EXPECT_EQ(summary.platforms.at(0).value, "ANDROID");
+    EXPECT_EQ(summary.languages.at(0).value, "ENGLISH");
+}
+
+TEST_F(GameAgainstServer, TheRemoteConfigurationAloneShowsTheUpdateScreen) {
+    const auto rules = folder.write("rules.conf", "[rule a]\nplatform = android\nversion = 3.0.0\nupdate = store\n");
+    ServerProcess server({"--data-dir", (folder / "server").string(), "--rules", rules.string()}, folder / "server.log");
+    // No web endpoint answers: the update comes through the remote configuration.
+    const std::string dump = play("--setting web_endpoint=http://127.0.0.1:1 --setting remote_config=" + server.address() +
+                                  "/talune_remote_config.json");
+    EXPECT_NE(dump.find("\"UpdateScreen\""), std::string::npos) << dump.substr(0, 2000);
+    EXPECT_EQ(setting("update_screen"), "490");
+}
+
+std::string queryTarget(int device) {
+    const talune::DeviceStatus status{"ios", "device-" + std::to_string(device), "UTC", device, "3.0.0", "iOS 17",
+                                      "english", "NO", "English"};
+    const std::string address = talune::webQueryAddress(
+        "http://h", talune::scramble::scrambleStatusLine(talune::asciiUpperCase(talune::statusLine(status))));
+    return address.substr(std::string("http://h").size());
+}
+
+TEST(ServerProgram, AStopAnswersTheRequestsUnderWayAndLosesNoReport) {
+    engine::ScratchFolder folder;
+    ServerProcess server({"--data-dir", folder.path().string()}, folder / "server.log");
+    constexpr int kClients = 8;
+    std::atomic<bool> stopping{false};
+    std::atomic<int> answered{0}, refused{0};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c)
+        clients.emplace_back([&, c] {
+            for (int i = 0; !stopping.load(); ++i) {
+                try {
+                    const auto reply = httpRequest(server.port(), queryTarget(c * 100000 + i));
+                    (reply.status == 200 ? answered : refused).fetch_add(1);
+                } catch (const std::runtime_error&) {
+                    return;  // the server no longer takes connections, or took this one as it closed
+                }
+            }
+        });
+    while (answered.load() < 200) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(server.stop(), 0);
+    stopping = true;
+    for (auto& client : clients) client.join();
+
+    // Every request that got an answer got it because its report was stored; none was cut off.
+    EXPECT_EQ(refused.load(), 0);
+    const auto summary = talune::server::openStore((folder / "reports.sqlite").string())->summary(0);
+    EXPECT_EQ(summary.reports, answered.load());
+    const std::string log = readFile(folder / "server.log");
+    EXPECT_NE(log.find("\"event\":\"stopped\",\"requests_cut_off\":\"0\""), std::string::npos) << log;
+    // The key is the server's secret: never in its log.
+    const std::string key = readFile(folder / "server.key");
+    EXPECT_EQ(log.find(key.substr(0, 64)), std::string::npos);
+}
+
+TEST(ServerProgram, ChecksRulesAndReportsAsItsHelpSays) {
+    engine::ScratchFolder folder;
+    const std::string server = quoted(TALUNE_SERVER_BINARY);
+    EXPECT_NE(run(server + " --help").find("talune-server check RULES"), std::string::npos);
+    EXPECT_NE(run(server + " check " + quoted(TALUNE_SOURCE_DIR "/server/sample_rules.conf")).find("5 rules, sound"),
+              std::string::npos);
+    const auto bad = folder.write("bad.conf", "[rule a]\nadverts = Sometimes\n");
+    EXPECT_EQ(run(server + " check " + quoted(bad)), bad.string() + ": line 2: adverts is Unity, Admob or Off, not \"sometimes\"\n");
+    EXPECT_NE(std::system((server + " check " + quoted(bad) + " > /dev/null").c_str()), 0);
+    EXPECT_NE(run(server + " --listen 127.0.0.1:0").find("--data-dir DIR is needed"), std::string::npos);
+    EXPECT_NE(run(server + " --bogus").find("unknown option --bogus"), std::string::npos);
+
+    {
+        ServerProcess running({"--data-dir", (folder / "data").string()}, folder / "server.log");
+        for (int device = 0; device < 3; ++device) httpRequest(running.port(), queryTarget(device * 10));
+    }
+    const std::string table = run(server + " report --data-dir " + quoted(folder / "data"));
+    EXPECT_NE(table.find("reports stored: 3, queries refused: 0"), std::string::npos) << table;
+    EXPECT_NE(table.find("story funnel"), std::string::npos);
+    const std::string png = readFile(folder / "data" / "report.png");
+    ASSERT_GT(png.size(), 1000u) << table;
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "engine/testing/ScratchFolder.h"
+#include "postgres_cluster.h"
+#include "server/Storage.h"
+
+using namespace talune::server;
+using talune::testing::PostgresCluster;
+
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kToday = 20'000 * kDay;  // a day in 2024
+
+StoredReport reportOf(std::string device, std::int64_t at, std::string language, std::string version, std::int32_t progress) {
+    StoredReport r;
+    r.receivedAt = at;
+    r.deviceHash = std::move(device);
+    r.platform = "ANDROID";
+    r.timezone = "EUROPE/BERLIN";
+    r.progress = progress;
+    r.version = std::move(version);
+    r.system = "ANDROID_14";
+    r.language = std::move(language);
+    r.isNew = true;
+    r.deviceLanguage = "GERMAN";
+    return r;
+}
+
+enum class Backend { Sqlite, Postgres };
+void PrintTo(Backend b, std::ostream* os) { *os << (b == Backend::Sqlite ? "sqlite" : "postgresql"); }
+
+class Storage : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Backend::Postgres) {
+            if (!PostgresCluster::available())
+                GTEST_SKIP() << "PostgreSQL 15 is not installed (Debian package postgresql); tools/setup.sh installs it";
+            cluster_.emplace();
+            database_ = cluster_->address();
+        } else {
+            database_ = (folder_ / "reports.sqlite").string();
+        }
+    }
+    std::unique_ptr<ReportStore> open() const { return openStore(database_); }
+
+    engine::ScratchFolder folder_;
+    std::optional<PostgresCluster> cluster_;
+    std::string database_;
+};
+
+TEST_P(Storage, CountsCopiesPerDayByTheirLatestReportAndTheFunnelByTheirFurthestStep) {
+    const auto store = open();
+    store->record({reportOf("a", kToday - 2 * kDay, "GERMAN", "2.0", 10), reportOf("b", kToday - 2 * kDay, "GERMAN", "2.0", 3)});
+    store->record({reportOf("a", kToday - kDay + 5, "FRENCH", "3.0.0", 40),  // a changed language and updated
+                   reportOf("c", kToday - kDay + 9, "ARABIC", "3.0.0", 40),
+                   reportOf("a", kToday - kDay + 60, "FRENCH", "3.0.0", 12)});  // a later slot, lower step
+    store->countRejected(kToday / kDay, 2);
+    store->countRejected(kToday / kDay, 1);
+
+    // Read through a second connection, as the report command does.
+    const Summary s = open()->summary(kToday);
+    EXPECT_EQ(s.reports, 5);
+    EXPECT_EQ(s.rejected, 3);
+    ASSERT_EQ(s.days.size(), 2u);
+    EXPECT_EQ(s.days[0].day, kToday / kDay - 2);
+    EXPECT_EQ(s.days[0].installs, 2);
+    EXPECT_EQ(s.days[0].active, 2);
+    EXPECT_EQ(s.days[1].installs, 1);  // c only; a was installed before
+    EXPECT_EQ(s.days[1].active, 2);
+
+    ASSERT_EQ(s.languages.size(), 3u);
+    EXPECT_EQ(s.languages[0].value, "ARABIC");
+    EXPECT_EQ(s.languages[0].copies, 1);
+    EXPECT_EQ(s.languages[1].value, "FRENCH");
+    EXPECT_EQ(s.languages[2].value, "GERMAN");
+    EXPECT_EQ(s.languages[2].copies, 1);  // b alone: a counts under its latest report
+    ASSERT_EQ(s.versions.size(), 2u);
+    EXPECT_EQ(s.versions[0].value, "3.0.0");
+    EXPECT_EQ(s.versions[0].copies, 2);
+    EXPECT_EQ(s.versions[0].active, 2);
+    EXPECT_EQ(s.platforms.at(0).copies, 3);
+
+    ASSERT_EQ(s.furthestSteps.size(), 2u);
+    EXPECT_EQ(s.furthestSteps[0].step, 3);
+    EXPECT_EQ(s.furthestSteps[0].stopped, 1);
+    EXPECT_EQ(s.furthestSteps[1].step, 40);  // a's furthest step, not its latest
+    EXPECT_EQ(s.furthestSteps[1].stopped, 2);
+}
+
+TEST_P(Storage, KeepsAnyTextAsSentAndNamesEachBuildOnce) {
+    const auto store = open();
+    StoredReport odd = reportOf("x", kToday, "'; DROP TABLE reports; --", "3.0.0", 1);
+    odd.system = "\u0623\u0646\u062f\u0631\u0648\u064a\u062f \u64cd\u4f5c\u7cfb\u7edf $1 ? %s \\";
+    odd.platform = "IOS";
+    store->record({odd, reportOf("y", kToday, "GERMAN", "3.0.0", 1), reportOf("z", kToday, "GERMAN", "2.0", 1)});
+    store->record({reportOf("y", kToday + 1, "GERMAN", "3.0.0", 2)});
+    const Summary s = store->summary(kToday);
+    EXPECT_EQ(s.reports, 4);
+    bool found = false;
+    for (const GroupCount& g : s.languages) found = found || g.value == odd.language;
+    EXPECT_TRUE(found);
+    const auto builds = store->knownBuilds();
+    using Build = std::pair<std::string, std::string>;
+    EXPECT_EQ(builds, (std::vector<Build>{{"ANDROID", "2.0"}, {"ANDROID", "3.0.0"}, {"IOS", "3.0.0"}}));
+    store->check();
+}
+
+TEST_P(Storage, ABatchIsStoredWholeOrNotAtAll) {
+    if (GetParam() == Backend::Sqlite) GTEST_SKIP() << "SQLite takes any bytes as text; no report fails it";
+    const auto store = open();
+    store->record({reportOf("a", kToday, "GERMAN", "3.0.0", 1)});
+    StoredReport broken = reportOf("b", kToday, "GERMAN", "3.0.0", 1);
+    broken.system = "\xff\xfe";  // not UTF-8, which the database's text refuses
+    EXPECT_THROW(store->record({reportOf("c", kToday, "GERMAN", "3.0.0", 1), broken}), StorageError);
+    EXPECT_EQ(store->summary(kToday).reports, 1);
+    store->record({reportOf("d", kToday, "GERMAN", "3.0.0", 1)});  // the connection is usable again
+    EXPECT_EQ(store->summary(kToday).reports, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Storage, ::testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const ::testing::TestParamInfo<Backend>& backend) { return backend.param == Backend::Sqlite ? "sqlite" : "postgresql"; });
+
+TEST(StorageErrors, AreClearWhenTheStoreCannotBeReached) {
+    EXPECT_THROW(openStore("/nonexistent-folder/reports.sqlite"), StorageError);
+    EXPECT_THROW(openStore("postgresql:///postgres?host=/nonexistent-folder&connect_timeout=1"), StorageError);
+}
+
+} // namespace
