@@ -168,7 +168,7 @@ The flame jumped up, bright and angry, and the mist pulled back like a cat from 
 1: Go on -> 37
 
 [37] uses=name
-"What was that?" asked $, her friend, pale in the new light. "The forest does not want us here," said Talune.
+"What was that?" Her friend $ had gone pale in the new light. "The forest does not want us here," said Talune.
 1: Go on -> 38
 
 [38] image=story_forest_path
@@ -183,7 +183,7 @@ On the left a stream ran over white stones. They drank the cold water and filled
 [40]
 In the stream Talune saw her face, and behind it, for one moment, another face: pale and round and sad.
 1: Look again -> 41
-2: Walk away -> 41
+2: Walk away -> 45
 
 [41]
 When she looked again, there was only water. The fox cub growled softly at the stream, then ran on.
@@ -261,7 +261,7 @@ Talune stood alone among the trees. Every direction looked the same. The lantern
 2: Stay still -> 60
 
 [59] uses=pet
-"$!" Talune shouted. From far away came a small, sharp bark, and a glow ran toward her through the ferns.
+"Little fox $! Where are you?" Talune shouted. From far away came a small, sharp bark, and a glow ran toward her through the ferns.
 1: Go on -> 61
 
 [60] wait=5->59
@@ -273,7 +273,7 @@ The fox cub led her back to the path. Her friend was there, out of breath, and h
 1: Go on -> 62
 
 [62] uses=name
-"Never do that again," said $, her friend. "I won't," said Talune. The ghosts watched from a distance.
+Her friend held her sleeve and would not let go. "Never do that again." "I won't, dear $," said Talune. The ghosts watched from a distance.
 1: Go on -> 63
 
 [63] image=story_ghosts
@@ -294,7 +294,7 @@ Talune held the lantern out. The little ghost came close and warmed its misty ha
 1: Go on -> 67
 
 [67]
-As it left, it whispered: "We were lantern-keepers once. Beware the stones in the clearing. They do not sleep."
+As it left, it whispered: "We were lantern-keepers once. Beware the stones in the clearing. They were made to guard the light, and they do not sleep."
 1: Go on -> 69
 
 [68]
@@ -315,7 +315,7 @@ They made a small fire between two roots. The fox cub curled up next to it and i
 1: Go on -> 72
 
 [72] uses=name
-$ told an old story about a girl who caught a falling star in a bucket. Talune laughed for the first time that day.
+By the fire her friend $ told an old story about a girl who caught a falling star in a bucket. Talune laughed for the first time that day.
 1: Go on -> 73
 
 [73] wait=6->77
@@ -448,7 +448,7 @@ The creature turned toward them with the sound of a landslide. The fox cub stood
 1: Go on -> 107
 
 [107] uses=pet
-"$, no!" cried Talune. But the creature did not look at the fox. It looked only at the lantern.
+"Leave my fox $ alone!" cried Talune. But the creature did not look at the fox. It looked only at the lantern.
 1: Go on -> 108
 
 [108] image=story_lantern sound=story_magic
@@ -549,7 +549,7 @@ The rain stopped as quickly as it had started. Drops fell from the branches, eac
 1: Go on -> 132
 
 [132] uses=name
-"Talune," said $, her friend, "are you afraid?" Talune thought about it for a long time.
+Talune's oldest friend $ sat down beside her on a wet root. "Talune, are you afraid?" Talune thought about it for a long time.
 1: Yes -> 133
 2: No -> 134
 
@@ -592,7 +592,7 @@ Where the stone had fallen, new stones rose from the water, one after another, m
 1: Go on -> 142
 
 [142] uses=name
-"The river took the gift," said her friend $, amazed. "It did not ask. It just took it." Talune nodded.
+"The river took the gift!" Talune's friend $ stared at the water. "It did not ask. It just took it." Talune nodded.
 1: Cross the river -> 143
 
 [143] image=story_river_crossing sound=story_footsteps
@@ -612,20 +612,20 @@ Downstream, the small light they had seen was a ferry lantern, swinging on a pol
 1: Go to the ferry -> 151
 2: Go on north -> 160
 
-[147] unreachable
-This page of the story was torn out long ago.
-1: Go on -> 0
-
-[148] unreachable
-This page of the story was torn out long ago.
-1: Go on -> 0
-
 [149]
 Talune went back to the bank, her heart beating fast. Her friend held out a hand. "Together?" Together, they jumped.
 1: Go on -> 139
 
 [150] image=story_river_ferry sound=story_river
-They walked toward the small light. It was a lantern hanging on a pole, over a flat old ferry.
+They walked toward the small light. It hung on a pole over a flat old ferry, and a tall grey figure waited beside it, silent as mist.
+1: Go on -> 147
+
+[147] sound=story_river
+The figure poled them out onto the black water without a word. In the middle the river grew rough, and the carved stone burned in Talune's pocket.
+1: Give it to the river -> 148
+
+[148] sound=story_chime
+Talune dropped the stone into the water. The river took it with a sigh and lay flat and still, and the ferry slid on to the far bank.
 1: Go on -> 151
 
 [151]
@@ -667,7 +667,7 @@ The ferryman lifted his lantern high, and its light pointed north, to the hills.
 1: Go on -> 160
 
 [160] image=story_map
-North of the river the land rose into low hills. On the map, the witch's house was marked with a tiny crooked roof.
+North of the river the land rose into low hills. The fox cub trotted ahead, as if it already knew where they were going.
 1: Go on -> 161
 
 [161] image=story_forest_path sound=story_wind
@@ -675,7 +675,7 @@ They climbed the first hill in silence. From the top they saw the river behind t
 1: Go on -> 162
 
 [162] uses=name
-"Look," said $, her friend, and pointed. In the village far behind them, one window was still lit.
+"Look!" Her friend $ was pointing back the way they had come. In the village far behind them, one window was still lit.
 1: Go on -> 163
 
 [163]
@@ -717,7 +717,7 @@ Talune looked again. In the lantern light, letters appeared on one arm: "Witch. 
 1: Go on -> 173
 
 [172] uses=pet
-"Which way, $?" asked Talune. The fox cub sniffed each arm of the signpost and sat down under the left one.
+"Which way, little fox $?" asked Talune. The fox cub sniffed each arm of the signpost and sat down under the left one.
 1: Go on -> 173
 
 [173] sound=story_footsteps
@@ -725,7 +725,7 @@ They took the left path. It was narrow and full of thistles, and it climbed for 
 1: Go on -> 174
 
 [174] uses=name
-"My feet," said $, her friend, "are writing a letter of complaint." Talune laughed so hard she had to sit down.
+A groan came from behind her: her poor friend $. "My feet are writing a letter of complaint." Talune laughed so hard she had to sit down.
 1: Go on -> 175
 
 [175] image=story_forest_mist
@@ -822,7 +822,7 @@ They sat by the stove. The witch gave them soup, and the fox cub a bowl of milk,
 1: Go on -> 198
 
 [198] uses=name
-$, her friend, fell asleep with the spoon still in hand. Talune stayed awake, watching the witch's sad face.
+Soon Talune's friend $ was asleep, the spoon still in hand. Talune stayed awake, watching the witch's sad face.
 1: Go on -> 199
 
 [199] wait=5->200

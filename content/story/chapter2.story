@@ -112,7 +112,7 @@ Talune raised the lantern. A blade of amber light grew from it, long and bright 
 1: Go on -> 227
 
 [227] uses=pet
-The fox cub ran to Talune's side and barked at the fire-witch. "Thank you, $," whispered Talune.
+The fox cub ran to Talune's side and barked at the fire-witch. "Thank you, brave fox $," whispered Talune.
 1: Go on -> 225
 
 [228] unreachable
@@ -150,12 +150,12 @@ The second gift was a bottle of rain. "For when the flame is thirsty," said the 
 1: Go on -> 237
 
 [237] image=story_witch_house
-The third gift was a small silver key, cold as a winter morning. "I do not know what it opens," she said.
+The third gift was a small silver key, cold as a winter morning. "It was Vuzeza's," she said. "I do not know what it opens."
 1: Then why give it? -> 238
 2: Take the key -> 239
 
 [238]
-"Because it was his," said the witch. "Vuzeza's. He left it here when he was a boy. Maybe he wants it back."
+"Because he dropped it in my garden the winter his mother was lost," said the witch. "I was too ashamed to give it back myself."
 1: Go on -> 239
 
 [239] uses=name
@@ -242,7 +242,7 @@ She remembered the witch's bottle of rain. "Light gets thirsty too." But this wa
 1: Go on -> 259
 
 [259] uses=pet
-The fox cub barked and ran toward the hill. "$ has found something!" shouted her friend. "Follow!"
+The fox cub barked and ran toward the hill. "Your fox $ has found something!" shouted her friend. "Follow!"
 1: Go on -> 260
 
 [260] sound=story_footsteps
@@ -287,7 +287,7 @@ Talune woke. Something was walking in the deep part of the cave: slow, soft step
 2: Go and look alone -> 272
 
 [270] uses=name
-"$, wake up," whispered Talune. "Something is there." Her friend sat up at once, wide awake.
+"Wake up, my friend $," whispered Talune. "Something is there." Her friend sat up at once, wide awake.
 1: Go on -> 271
 
 [271]
@@ -381,7 +381,7 @@ The lake rippled once, softly, and was still. Talune stood for a long time, hold
 1: Go on -> 293
 
 [293] uses=pet
-The fox cub licked her hand. "I know, $," said Talune. "I know. Let's go. We have a message to carry now."
+The fox cub licked her hand, and Talune held her fox $ close. "I know. Let's go. We have a message to carry now."
 1: Go on -> 294
 
 [294] sound=story_footsteps
@@ -518,7 +518,7 @@ Behind them the old bridge fell into the gorge, slowly, like a sigh. There was n
 1: Go on -> 326
 
 [326] uses=name
-They lay in the grass, shaking. "You saved me," said Talune. "We saved each other," said $, her friend.
+They lay in the grass, shaking. "You saved me, dear $," said Talune. "We saved each other," said her friend.
 1: Go on -> 327
 
 [327] image=story_lantern
@@ -526,7 +526,7 @@ Talune checked the lanterns. Both were still burning, the amber and the blue. Sh
 1: Go on -> 328
 
 [328] uses=pet
-The fox cub was sitting calmly on a rock, cleaning a paw, as if nothing had happened. "Show-off," said Talune to $.
+The fox cub was sitting calmly on a rock, cleaning a paw, as if nothing had happened. "Show-off," Talune told her fox $.
 1: Go on -> 329
 
 [329] image=story_forest_path sound=story_wind
@@ -612,7 +612,7 @@ Halfway up, one of the ravens flew down and landed on a rock in front of them. I
 1: Go on -> 349
 
 [349]
-"By what?" asked Talune. The raven only laughed, a horrible scraping laugh, and flew back to its tree.
+"By what?" asked Talune. The raven laughed, a horrible scraping laugh. "By a blade that forgot its hand. Remind it, if you can." Then it flew back to its tree.
 1: Go on -> 352
 
 [350]
@@ -666,7 +666,7 @@ Every few turns there was a window. Through the windows they saw the grey land, 
 1: Go on -> 362
 
 [362] uses=pet
-The fox cub climbed ahead, never tired. Sometimes it waited on a step above and looked back. "Coming, $," said Talune.
+The fox cub climbed ahead, never tired. Sometimes it waited on a step above and looked back, and Talune called up to her fox $: "Coming!"
 1: Go on -> 363
 
 [363] image=story_tower_stairs sound=story_creak
@@ -747,7 +747,7 @@ The sword did not answer. Swords do not. But it did not attack. It hung in the a
 1: Go on -> 382
 
 [382] uses=pet
-The fox cub walked slowly to the middle of the room and sat down under the sword. "$, come back!" hissed Talune.
+The fox cub walked slowly to the middle of the room and sat down under the sword. Talune hissed at her fox $ to come back.
 1: Go on -> 383
 
 [383]
@@ -808,7 +808,7 @@ Talune stood firm. Her knees shook, but her feet did not move. The lantern glowe
 1: Go on -> 398
 
 [397] uses=pet
-"$! Stay close!" called Talune. The fox cub ran to her side and her friend stood behind her.
+"Stay close!" called Talune. Her fox $ ran to her side, and her friend stood behind her.
 1: Go on -> 398
 
 [398] wait=3->399

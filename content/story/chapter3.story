@@ -11,7 +11,7 @@ It was only an old sword now, plain and a little rusty. On the handle, in tiny l
 1: Read the name -> 403
 
 [403] image=story_lantern
-It was the same name that had been scratched out under the painting: the name of Vuzeza's mother.
+Talune had never heard the name, but she knew at once whose it was: the keeper who never came back. Vuzeza's mother.
 1: Go on -> 404
 
 [404] uses=name
@@ -28,7 +28,7 @@ Talune tied the sword to her bag. It was lighter than it looked. "We will take i
 1: Go on -> 408
 
 [407]
-"It belongs here," said Talune, "where she can find it." She leaned the sword against the wall, by a window.
+"It belongs here," said Talune, and leaned the sword by a window. But when she turned to go, it slid after her across the floor, like a dog that will not be left. She tied it to her bag.
 1: Go on -> 408
 
 [408] image=story_tower_top sound=story_wind
@@ -131,7 +131,7 @@ That night they heard the owl again. It had followed them all the way from the f
 1: Go on -> 432
 
 [432] uses=pet
-The fox cub sat up and looked at the owl. The owl looked at the fox. "Friends of yours, $?" asked Talune.
+The fox cub sat up and looked at the owl. The owl looked at the fox. "Friends of yours?" Talune asked her fox $.
 1: Go on -> 433
 
 [433]
@@ -340,7 +340,7 @@ It was the owl. It squeezed its head between the bars and hooted again, very sof
 1: Go on -> 483
 
 [483] uses=pet
-Behind the owl, something smaller climbed the wall, a glow of ember-red fur. "$!" whispered Talune.
+Behind the owl, something smaller climbed the wall, a glow of ember-red fur. "My fox $!" whispered Talune.
 1: Go on -> 484
 
 [484]
@@ -447,7 +447,7 @@ They ran along the foot of the wall, in its long cold shadow. Behind them, in th
 1: Go on -> 509
 
 [509] uses=name
-At the east corner, in a hollow behind a rock, someone waited with a rope and an empty bag. It was $, her friend.
+At the east corner, in a hollow behind a rock, someone waited with a rope and an empty bag. It was her oldest friend $.
 1: Go on -> 510
 
 [510] image=story_companion
@@ -565,7 +565,7 @@ Wherever the lantern light leaked through the scarf, a little green came back. T
 1: Go on -> 538
 
 [538] uses=pet
-The fox cub walked close to the boy now. Sometimes he touched its warm fur, as if to make sure it was real. "$ likes you," said Talune.
+The fox cub walked close to the boy now. Sometimes he touched its warm fur, as if to make sure it was real. "Our fox $ likes you," said Talune.
 1: Go on -> 539
 
 [539] image=story_storm sound=story_thunder
@@ -617,7 +617,7 @@ Before the gate stood a small iron figure with a very big cannon. It did not mov
 1: Go on -> 551
 
 [551] sound=story_fire
-They made no fire. They sat in a hollow and ate the last of the witch's bread, and drank water from a stream.
+They made no fire. They sat in a hollow, cracked a handful of old nuts from a dead hazel, and drank water from a stream.
 1: Go on -> 552
 
 [552] uses=name
@@ -700,7 +700,7 @@ In the afternoon the owl came back from the wall. It sat on Talune's shoulder an
 1: Go on -> 571
 
 [571]
-It had something in its beak: a grey feather with an amber stripe, like the one in Talune's hair. A twin.
+It had something in its beak: a grey feather with a single amber stripe. It laid the feather in Talune's hand, as if for luck.
 1: Go on -> 572
 
 [572] uses=name
@@ -744,7 +744,7 @@ Talune stopped. The cannon pointed at her. She could see the dark inside it, dee
 1: Go on -> 582
 
 [582] uses=pet
-"Stay back, all of you," she said. "$, you too." The fox cub did not stay back. It never did.
+"Stay back, all of you," she said. "You too, little fox $." The fox cub did not stay back. It never did.
 1: Go on -> 583
 
 [583] image=story_lantern
@@ -796,7 +796,7 @@ The wind rose. The wall shone. The Gunner rolled forward on small iron wheels, i
 1: Go on -> 595
 
 [595] uses=pet
-The fox cub ran around it in circles, barking, so fast it was only a red blur. "Good, $! Keep it busy!"
+Her fox $ ran around it in circles, barking, so fast it was only a red blur. "Keep it busy!" shouted Talune.
 1: Go on -> 596
 
 [596] image=story_lantern

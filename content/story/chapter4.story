@@ -216,15 +216,15 @@ Talune stepped forward. "There is one more message," she said. "From a witch wit
 1: Go on -> 653
 
 [653]
-Vuzeza closed his eyes again, but only for a moment. "My old teacher," he said. "She was afraid too. I remember."
+"My old teacher," said Vuzeza. "She was afraid too. I remember." Talune put the witch's silver key into his hand, and he held it for a long time.
 1: Go on -> 656
 
 [654] image=story_lantern
-Talune held out the silver key. "The witch kept this for you. She said you might want it back."
+Talune held out the silver key. "The witch kept this for you, all these years." Vuzeza took it with shaking fingers.
 1: Go on -> 655
 
 [655]
-"The key to my mother's house," said Vuzeza. "I lost it the winter she went away." He held it very tightly.
+"The key to my mother's house," said Vuzeza. "I lost it the winter she went away. I made every lock in the wall to fit it, so only home could open them."
 1: Go on -> 656
 
 [656] image=story_ghosts
@@ -281,7 +281,7 @@ In the floor there was a small door, like the door of a lantern, with a silver l
 1: Go on -> 669
 
 [669] uses=name
-"The silver key," whispered her friend $. "It opens the wall from inside. The witch didn't know."
+"The silver key," whispered her friend $. "It opened the gate. Maybe it opens this too."
 1: Go on -> 670
 
 [670]
@@ -327,7 +327,7 @@ The amber flame was pulling at its little door, bright as a star, as if it wante
 
 [680]
 "Grandmother's flame," whispered Talune. "The last true flame." It had kept her warm all the way. It had kept her.
-1: Keep it -> 681
+1: Hold it a little longer -> 681
 2: Let it go -> 683
 
 [681]
@@ -387,7 +387,7 @@ The sun rose over the valley of Lumen for the first time in many years. It was p
 1: Go on -> 695
 
 [695] image=story_ending
-Talune stood on the broken wall with her friend and the fox cub, and watched the dawn cross the land like a blessing.
+Talune stood on the broken wall with her friend, the boy and the fox cub, the owl on her shoulder, and watched the dawn cross the land like a blessing.
 1: Go on -> 696
 
 [696] uses=name
@@ -399,7 +399,7 @@ Days later, in the village square, the bell rang, and this time everyone saw who
 1: Go on -> 698
 
 [698] image=story_witch_garden
-Vuzeza went to live at the edge of the forest, in his mother's old house, and the witch came for tea every Sunday.
+Vuzeza went to live in his mother's old house at the edge of the forest, and the witch came for tea every Sunday. The boy went home and lit the first lamp of the northern village.
 1: Go on -> 699
 
 [699] image=story_lantern sound=story_chime

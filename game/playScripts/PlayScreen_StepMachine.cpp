@@ -129,7 +129,7 @@ bool PlayScreen_Script::acceptTextEntry() {
     if (characterCount(textscript0->text) < 3 || textscript0->text == placeholder) return false;
     storyStep = textbox_action;
     std::string entry = myInputField->text();
-    if (textbox_save == "name" && characterCount(entry) > 3) entry = withCapitalFirstLetter(entry);
+    if (textbox_save == "name" && characterCount(entry) > 3) entry = withCapitalFirstLetter(entry, gamelanguage);
     engine::SettingsStore& settings = settingsStore();
     settings.setString(slotEntryKey(textbox_save, slotName), entry);
     settings.save();

@@ -55,23 +55,38 @@ void moveFirstCharacter(std::string& from, std::string& to) {
     from.erase(0, end);
 }
 
-std::string withCapitalFirstLetter(std::string_view text) {
+std::string withCapitalFirstLetter(std::string_view text, std::string_view language) {
     if (text.empty()) return std::string(text);
     std::size_t end = 0;
     const char32_t first = engine::decodeUtf8(text, end);
+    // Turkish and Azeri write the dotted and the dotless i as two letters, each with its
+    // own capital: "ipek" becomes "İpek", "ılgaz" "Ilgaz".
+    const bool dottedI = language == "turkish" || language == "azeri";
     std::string out;
-    engine::appendUtf8(out, upperCase(first));
+    engine::appendUtf8(out, dottedI && first == U'i' ? char32_t{0x130} : upperCase(first));
     out.append(text.substr(end));
     return out;
 }
 
+namespace {
+
+// A skipped entry leaves the name empty; the space written before it goes too, so that
+// "said her friend $." reads "said her friend." and not "said her friend .".
+std::string putName(std::string label, std::string_view spelling, std::string_view name) {
+    if (spelling.empty()) return label;
+    if (name.empty()) label = replaceAll(std::move(label), " " + std::string(spelling), "");
+    return replaceAll(std::move(label), spelling, name);
+}
+
+} // namespace
+
 std::string substituteName(std::string label, std::string_view name, std::string_view williamTranslation) {
     for (const std::string_view spelling : {"$", "William", "william", "وليام", "ویلیام"})
-        label = replaceAll(std::move(label), spelling, name);
+        label = putName(std::move(label), spelling, name);
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = williamTranslation.find(',', start);
-        label = replaceAll(std::move(label), williamTranslation.substr(start, comma - start), name);
+        label = putName(std::move(label), williamTranslation.substr(start, comma - start), name);
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }

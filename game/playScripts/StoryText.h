@@ -20,12 +20,14 @@ std::size_t characterCount(std::string_view text);
 void moveFirstCharacter(std::string& from, std::string& to);
 
 // The text with its first character in upper case (Latin, Greek and Cyrillic letters;
-// other scripts have no case and stay as they are).
-std::string withCapitalFirstLetter(std::string_view text);
+// other scripts have no case and stay as they are), by the rules of the game's language
+// word ("turkish" capitalises "i" as "İ").
+std::string withCapitalFirstLetter(std::string_view text, std::string_view language);
 
 // Puts the companion's name into a step text: every "$", "William", "william", "وليام" and
 // "ویلیام" in that order, then the translation of the label "William" (a translation
-// listing several spellings separated by "," has each of them replaced in turn).
+// listing several spellings separated by "," has each of them replaced in turn). An empty
+// name takes the space before it along.
 std::string substituteName(std::string label, std::string_view name, std::string_view williamTranslation);
 
 // The display form of Arabic or Persian text (marks dropped, Hindi digits), each line on its

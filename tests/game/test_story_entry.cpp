@@ -70,6 +70,16 @@ TEST(StoryEntry, ANameIsStoredWithACapitalAndPutIntoTheNextStep) {
     EXPECT_EQ(story.aLabelTemp + story.aLabelBasic, "Hello Anna, said Anna.");
 }
 
+TEST(StoryEntry, InTurkishTheCapitalOfIKeepsItsDot) {
+    StoryWorld world("turkish");
+    PlayScreen_Script& story = entryStep(world);
+    world.tap(entryField(story));
+    typeByCharacter(world, U"ipek");
+    world.tap(*story.myButton1);
+    EXPECT_EQ(world.settings().getString("name_slot1"), "İpek");
+    EXPECT_EQ(story.aLabelTemp + story.aLabelBasic, "Merhaba İpek, dedi arkadaşı.");
+}
+
 TEST(StoryEntry, OtherEntriesAndShortNamesKeepTheirFirstLetter) {
     StoryWorld world;
     world.settings().setInt("step_slot1", 29);

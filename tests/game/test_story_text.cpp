@@ -32,21 +32,25 @@ INSTANTIATE_TEST_SUITE_P(Spellings, NameSubstitution, ::testing::Values(
     NameCase{"Arabic and Persian spellings", "يا وليام و ویلیام", "Jo", "William", "يا Jo و Jo"},
     NameCase{"a translation", "Bonjour Guillaume !", "Anna", "Guillaume", "Bonjour Anna !"},
     NameCase{"a translation with several spellings", "Вильям и Уильям", "Анна", "Вильям,Уильям", "Анна и Анна"},
-    NameCase{"an empty name empties the places", "Hi $!", "", "William", "Hi !"},
+    NameCase{"an empty name takes the space before it along", "Hi $! said her friend $.", "", "William",
+             "Hi! said her friend."},
+    NameCase{"an empty name in a script with spaces between phrases", "เพื่อน $ บอก", "", "William", "เพื่อน บอก"},
+    NameCase{"an empty name at the very start", "$ smiled", "", "William", " smiled"},
     NameCase{"a name holding the word itself is not replaced again", "$", "William", "William", "William"},
     NameCase{"empty pieces of a translation replace nothing", "a,b", "X", ",", "a,b"}));
 
 struct CapitalCase {
     const char* typed;
     const char* expected;
+    const char* language = "english";
 };
 
-void PrintTo(const CapitalCase& c, std::ostream* os) { *os << c.typed; }
+void PrintTo(const CapitalCase& c, std::ostream* os) { *os << c.typed << " in " << c.language; }
 
 class CapitalFirstLetter : public ::testing::TestWithParam<CapitalCase> {};
 
 TEST_P(CapitalFirstLetter, OnlyTheFirstLetterChanges) {
-    EXPECT_EQ(withCapitalFirstLetter(GetParam().typed), GetParam().expected);
+    EXPECT_EQ(withCapitalFirstLetter(GetParam().typed, GetParam().language), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, CapitalFirstLetter, ::testing::Values(
@@ -55,6 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Scripts, CapitalFirstLetter, ::testing::Values(
     CapitalCase{"ľuba", "Ľuba"}, CapitalCase{"žofia", "Žofia"}, CapitalCase{"ÿves", "Ÿves"},
     CapitalCase{"анна", "Анна"}, CapitalCase{"ёжик", "Ёжик"}, CapitalCase{"σοφία", "Σοφία"},
     CapitalCase{"سارا", "سارا"}, CapitalCase{"1abc", "1abc"}, CapitalCase{"", ""}));
+
+// Turkish and Azeri keep the dot: the capital of "i" is "İ", of "ı" "I"; elsewhere "i" is "I".
+INSTANTIATE_TEST_SUITE_P(DottedI, CapitalFirstLetter, ::testing::Values(
+    CapitalCase{"ipek", "İpek", "turkish"}, CapitalCase{"ılgaz", "Ilgaz", "turkish"},
+    CapitalCase{"ilkin", "İlkin", "azeri"}, CapitalCase{"ipek", "Ipek", "english"},
+    CapitalCase{"ipek", "Ipek", "german"}, CapitalCase{"İpek", "İpek", "turkish"}));
 
 TEST(StoryText, CountsAndMovesWholeCharacters) {
     EXPECT_EQ(characterCount("abc"), 3u);

@@ -20,6 +20,10 @@ TEST_MODE_STEPS = (555, 395, 651, 693)
 NAME_WORDS = ("William", "william", "وليام", "ویلیام")
 PLACEHOLDER = "$"
 MAX_TEXT, MAX_OPTION, MAX_LAST_TEXT = 260, 48, 60
+# Marks after which a new sentence, quote or clause starts, in every script the story is
+# written in. A name may be skipped and left empty, so it must never be the first word
+# after one of them: the line would start with a bare comma or read "!" alone.
+CLAUSE_OPENERS = set(".!?…;:,—–-(\"'“”„«»‹›‘’「」『』¡¿。！？，、；：（،؛؟।")
 FIGHT_KEYS = ("aEnemyImage", "aGunButtonImage", "aEnemySoundFile", "aGunButtonSound",
               "set_aGunReloadTime", "set_maxHitTime", "set_aEnemyAttackMinTime",
               "set_aEnemyAttackMaxTime", "set_aEnemyYGap", "killedImageAction",
@@ -29,6 +33,16 @@ FIGHT_SOUNDS = ("aEnemySoundFile", "aGunButtonSound")
 FIGHT_INTEGERS = ("set_maxHitTime", "set_aEnemyAttackMinTime", "set_aEnemyAttackMaxTime",
                   "aStepAfterWin", "aStepAfterLoss")
 FIGHT_DECIMALS = ("set_aGunReloadTime", "set_aEnemyYGap")
+
+
+def name_opens_clause(text):
+    """True when some "$" has no word before it in its sentence, quote or clause."""
+    for at, character in enumerate(text):
+        if character == PLACEHOLDER:
+            before = text[:at].rstrip()
+            if not before or before[-1] in CLAUSE_OPENERS:
+                return True
+    return False
 
 
 def exits(step):
@@ -322,6 +336,10 @@ class Linter:
                     if len(text) > limit:
                         self.error(f"its {column} has {len(text)} characters; keep it within {limit}",
                                    number, language, where)
+                    if name_opens_clause(text):
+                        self.error(f'its {column} starts a sentence, quote or clause with the bare '
+                                   f'"{PLACEHOLDER}", which reads broken when the name is skipped: '
+                                   f'put it after a word ("her friend {PLACEHOLDER}")', number, language, where)
                     if language != "english" and text.count(PLACEHOLDER) != english.count(PLACEHOLDER):
                         self.error(f'its {column} must keep the "{PLACEHOLDER}" where the name goes',
                                    number, language, where)
