@@ -73,7 +73,7 @@ At the village gate Talune looked back once. Windows glowed weakly behind her, l
 
 [14] image=story_companion
 Her friend walked beside her, carrying a bag of bread and a rope. "You did not think I would let you go alone?"
-1: Thank you -> 15
+1: Thank you -> 16
 2: It may be dangerous -> 15
 
 [15]
@@ -408,10 +408,10 @@ Where the path had been stood a wall of mist, thick and white. The lantern could
 [94] image=story_forest_clearing
 "The ghost said the stones guard the light," said Talune. "Maybe they want to see it."
 1: Show the lantern -> 95
-2: Hide it -> 95
+2: Hide it -> 99
 
 [95]
-But before she could decide, the ground shook. Moss fell from the stones like rain.
+She lifted the lantern toward the stones. At once the ground shook, and moss fell from the stones like rain.
 1: Go on -> 99
 
 [99] sound=story_thunder mute
@@ -608,9 +608,8 @@ On the far bank Talune looked back. The stones sank again, one by one, into the 
 1: Go on -> 146
 
 [146] image=story_river_ferry sound=story_river
-Downstream, the small light they had seen was a ferry lantern, swinging on a pole. A figure stood beside it.
-1: Go to the ferry -> 151
-2: Go on north -> 160
+Downstream, the small light they had seen was a ferry lantern, swinging on a pole. A tall figure stood beside it, watched them for a moment, and faded into the mist.
+1: Go on north -> 160
 
 [149]
 Talune went back to the bank, her heart beating fast. Her friend held out a hand. "Together?" Together, they jumped.

@@ -115,13 +115,13 @@ Talune raised the lantern. A blade of amber light grew from it, long and bright 
 The fox cub ran to Talune's side and barked at the fire-witch. "Thank you, brave fox $," whispered Talune.
 1: Go on -> 225
 
-[228] unreachable
-This page of the story was torn out long ago.
-1: Go on -> 0
+[228] image=story_wall_night
+"She never forgot you," said Talune. "She has a garden full of jars, and every light in them is a light she could not bring you."
+1: Go on -> 656
 
-[229] unreachable
-This page of the story was torn out long ago.
-1: Go on -> 0
+[229] image=story_wall_night
+His mother's glow came closer, and for a moment the cold hall smelled of bread and woodsmoke, like a kitchen on a winter evening.
+1: Go on -> 656
 
 [230] image=witch fight=witch_trial win=231
 
@@ -207,21 +207,21 @@ The storm came all at once. Rain fell in cold sheets, and the wind tried to tear
 
 [250] image=story_storm sound=story_footsteps
 They ran for the hill, slipping in the mud. The fox cub ran ahead and disappeared into a dark hole in the rock.
+1: Go on -> 251
+
+[251] image=story_cave
+The hole was the mouth of a cave. They tumbled in just as the rain turned to hail, wet to the knees but no further.
+1: Go on -> 252
+
+[252] image=story_storm sound=story_thunder
+From the cave mouth they watched the storm walk over the hills. Lightning struck a lone tree, and it burst into white flame where they would have been.
+1: Go on -> 253
+
+[253] image=story_cave
+"We were lucky," said her friend, very quietly. The fox cub sat in the dry sand at the mouth of the cave, looking very pleased with itself.
 1: Go on -> 262
 
-[251] unreachable
-This page of the story was torn out long ago.
-1: Go on -> 0
-
-[252] unreachable
-This page of the story was torn out long ago.
-1: Go on -> 0
-
-[253] unreachable
-This page of the story was torn out long ago.
-1: Go on -> 0
-
-[254] sound=story_thunder
+[254] image=story_storm sound=story_thunder
 They pushed on into the storm, heads down. Lightning struck a tree on the hill, and it burst into white flame.
 1: Go on -> 255
 
@@ -469,11 +469,11 @@ Across it hung a rope bridge, old and grey. Half of its planks were missing. It 
 1: Let your friend go -> 317
 2: Go first yourself -> 318
 
-[314] unreachable
-This page of the story was torn out long ago.
-1: Go on -> 0
+[314] image=jail
+"Please, no more shouting," whispered the voice. "Come to the wall. Low down, by the floor. There is a crack."
+1: Go on -> 470
 
-[315] sound=story_footsteps
+[315] image=story_bridge sound=story_footsteps
 They walked along the edge for an hour. There was no other bridge, only the gorge, and the wind, and the fog.
 1: Go on -> 316
 

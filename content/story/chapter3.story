@@ -280,7 +280,7 @@ The window was too high to reach and too small to climb through. But a fox could
 
 [468]
 Then, from the next cell, a voice answered: "Shh. They will hear you. They hear everything."
-1: Go on -> 470
+1: Go on -> 498
 
 [469] wait=4->470
 The amber light went up through the bars and out into the grey. A tiny star in the wall's cold glow.
@@ -399,13 +399,13 @@ The boy stumbled out. He was thin and pale and he covered his eyes from the lant
 
 [497]
 She started to run. Then she stopped. "I promised," she said, and turned back to the boy's door.
-1: Go on -> 498
+1: Go on -> 495
 
-[498] sound=story_lock
-She kicked the rusty lock once, twice, three times. It burst open, and the boy stumbled out into the light.
-1: Go on -> 499
+[498] image=jail
+Talune held her breath. Far down the corridor something stopped, listened for a long time, and slowly walked on.
+1: Go on -> 314
 
-[499] sound=story_footsteps
+[499] image=jail2 sound=story_footsteps
 "This way!" said the boy. He knew the corridors. They ran, the fox cub in front, the guard's steps behind.
 1: Go on -> 500
 

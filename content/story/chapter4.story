@@ -130,9 +130,9 @@ The light above them shivered and turned faster. A cold wind moved through the h
 "My name is Talune," she said gently. "I came a very long way. I am not going away. Not yet."
 1: Go on -> 635
 
-[632] unreachable
-This page of the story was torn out long ago.
-1: Go on -> 0
+[632] image=story_wall_night
+Vuzeza turned the key over and over in his fingers. "She kept it," he whispered. "All these years she kept it, and I thought she had forgotten me."
+1: Go on -> 228
 
 [633] image=story_lantern sound=story_magic
 Talune held up the amber lantern. Its warm light fell on the man's face. He flinched as if it burned.
@@ -217,7 +217,7 @@ Talune stepped forward. "There is one more message," she said. "From a witch wit
 
 [653]
 "My old teacher," said Vuzeza. "She was afraid too. I remember." Talune put the witch's silver key into his hand, and he held it for a long time.
-1: Go on -> 656
+1: Go on -> 632
 
 [654] image=story_lantern
 Talune held out the silver key. "The witch kept this for you, all these years." Vuzeza took it with shaking fingers.
@@ -225,7 +225,7 @@ Talune held out the silver key. "The witch kept this for you, all these years." 
 
 [655]
 "The key to my mother's house," said Vuzeza. "I lost it the winter she went away. I made every lock in the wall to fit it, so only home could open them."
-1: Go on -> 656
+1: Go on -> 701
 
 [656] image=story_ghosts
 His mother smiled. "It is time to open the door, my love," she said. "Not only the door of the house."
@@ -410,6 +410,6 @@ Every evening Talune lit the lanterns of the village, one by one. And every nigh
 And the light stayed. The end.
 1: Read the ending again -> 694
 
-[701] image=story_ending unreachable
-This page of the story was torn out long ago.
-1: Go on -> 0
+[701] image=story_wall_night
+"Every night I dreamed of that door," said Vuzeza. "I dreamed I opened it, and the house was warm, and someone was home."
+1: Go on -> 229

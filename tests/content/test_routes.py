@@ -57,12 +57,12 @@ class RouteChecker(unittest.TestCase):
     def test_a_route_that_skips_the_setting_page_is_named_by_its_deciding_choices(self):
         facts = "\n".join(["40.1 sets looked_again", "41 uses looked_again",
                            "143 sets crossed_river", "148 sets crossed_river", "160 uses crossed_river",
-                           "233 sets map", "2 uses map", "249 uses map", "14.2 sets warned",
-                           "15 uses warned"]) + "\n"
+                           "233 sets map", "2 uses map", "249 uses map", "51.1 sets greeted",
+                           "52 uses greeted"]) + "\n"
         found = findings_of(facts, {40: WALK_AWAY_TO_41})
         self.assertEqual(sorted(found), sorted([
-            'step 15: uses the fact "warned" (set at 14 (option 2)), but the route 0 → … → '
-            '14 (option 1) → … → 15 never sets it',
+            'step 52: uses the fact "greeted" (set at 51 (option 1)), but the route 0 → … → '
+            '51 (option 2) → … → 52 never sets it',
             'step 2: uses the fact "map" (set at 233), but the route 0 → … → 2 never sets it',
             'step 41: uses the fact "looked_again" (set at 40 (option 1)), but the route 0 → … → '
             '40 (option 2) → … → 41 never sets it',
