@@ -1,6 +1,7 @@
-// Start-up to the first drawn frame of the start screen, and a language switch from the
-// language menu (new tables, the start screen built again and drawn), measured headless into
-// a 540 x 960 software renderer with the packaged resources and a silent sound device.
+// Start-up to the first drawn frame of the start screen, a language switch from the
+// language menu (new tables, the start screen built again and drawn), and the start
+// screen's frames through two rounds of its background cycle, measured headless into a
+// 540 x 960 software renderer with the packaged resources and a silent sound device.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/GameScene.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/StartScreen_Script.h"
+#include "frame_times.h"
 #include "headless_game.h"
 
 namespace {
@@ -69,3 +71,22 @@ void BM_LanguageSwitch(benchmark::State& state) {
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// One frame of the start screen a run after another, its step and its drawing: two rounds
+// of the 41 background pictures, each shown 8 frames, the next decoded ahead.
+void BM_StartScreenFrame(benchmark::State& state) {
+    HeadlessGame& h = headless();
+    engine::render::Renderer renderer(h.renderer(), h.surface());
+    engine::Scene scene;
+    buildGameScene();
+    runUntilStartScreenDrawn(scene, renderer);
+    FrameTimes times;
+    for (auto _ : state) {
+        times.time([&] {
+            engine::runFrame(scene, engine::input());
+            renderer.draw(scene);
+        });
+    }
+    times.report(state);
+}
+BENCHMARK(BM_StartScreenFrame)->Iterations(2 * 41 * 8)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libfribidi-dev libfribidi-bin libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev
-  libbox2d-dev libespeak-ng-dev
+  libbox2d-dev libespeak-ng-dev libjpeg62-turbo-dev
   dpkg-dev file desktop-file-utils appstream
   libmicrohttpd-dev libpq-dev postgresql wrk gnuplot-nox
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,7 @@
 #include "engine/render/FittedPictures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -105,7 +106,8 @@ void FittedPictures::evictBeyondBound() {
 }
 
 FittedPictures::Fitted FittedPictures::make(const Request& r) {
-    SDL_Surface* picture = r.picture->surface;
+    SDL_Surface* picture = SpriteStore::shared().pixels(*r.picture, /*keep=*/true);
+    if (!picture) return {};
     // A view of the picture's pixels that copies instead of blending, leaving the picture's
     // own settings alone.
     SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels, picture->w, picture->h, 32, picture->pitch,
@@ -118,7 +120,12 @@ FittedPictures::Fitted FittedPictures::make(const Request& r) {
         return {};
     }
     SDL_SetSurfaceBlendMode(view.get(), SDL_BLENDMODE_NONE);
-    SDL_Rect source = r.source;
+    // The frame is measured in the file's pixels, which the decoded ones may be fewer than.
+    const double sx = static_cast<double>(picture->w) / r.picture->width;
+    const double sy = static_cast<double>(picture->h) / r.picture->height;
+    const auto at = [](int v, double scale) { return static_cast<int>(std::lround(v * scale)); };
+    SDL_Rect source{at(r.source.x, sx), at(r.source.y, sy), at(r.source.x + r.source.w, sx) - at(r.source.x, sx),
+                    at(r.source.y + r.source.h, sy) - at(r.source.y, sy)};
     if (SDL_BlitScaled(view.get(), &source, scaled.get(), nullptr) != 0) {
         logError(std::string("a picture cannot be fitted: ") + SDL_GetError());
         return {};

@@ -27,7 +27,7 @@ void QuadBatch::add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, 
                     const Affine& toLayer, Color color) {
     if (toLayer.b == 0 && toLayer.c == 0) {
         flush();
-        copyUpright(texture, target, source, toLayer, color);
+        copyUpright(texture, textureSize, target, source, toLayer, color);
         return;
     }
     addGeometry(texture, textureSize, target, source, toLayer, color);
@@ -62,8 +62,8 @@ void QuadBatch::addGeometry(SDL_Texture* texture, Vec2 textureSize, const Rect& 
     for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices_.push_back(base + i);
 }
 
-void QuadBatch::copyUpright(SDL_Texture* texture, const Rect& target, const Rect& source, const Affine& toLayer,
-                            Color color) {
+void QuadBatch::copyUpright(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
+                            const Affine& toLayer, Color color) {
     const SDL_FRect dst = pixelRect(target, toLayer);
     const SDL_Color c = toSdlColor(color);
     if (!texture) {
@@ -71,9 +71,15 @@ void QuadBatch::copyUpright(SDL_Texture* texture, const Rect& target, const Rect
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    const int left = static_cast<int>(std::lround(source.left())), top = static_cast<int>(std::lround(source.centre.y - source.size.y / 2));
-    const SDL_Rect src{left, top, static_cast<int>(std::lround(source.right())) - left,
-                       static_cast<int>(std::lround(source.centre.y + source.size.y / 2)) - top};
+    // The source is measured in textureSize; the texture itself may hold fewer pixels.
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float sx = textureSize.x > 0 ? static_cast<float>(w) / textureSize.x : 1;
+    const float sy = textureSize.y > 0 ? static_cast<float>(h) / textureSize.y : 1;
+    const int left = static_cast<int>(std::lround(source.left() * sx));
+    const int top = static_cast<int>(std::lround((source.centre.y - source.size.y / 2) * sy));
+    const SDL_Rect src{left, top, static_cast<int>(std::lround(source.right() * sx)) - left,
+                       static_cast<int>(std::lround((source.centre.y + source.size.y / 2) * sy)) - top};
     const int flip = (toLayer.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toLayer.d < 0 ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);

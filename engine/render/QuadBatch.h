@@ -15,8 +15,10 @@ class QuadBatch {
 public:
     QuadBatch(SDL_Renderer* renderer, Vec2 screenSize) : renderer_(renderer), screen_(screenSize) {}
 
-    // A rect of the node's local space (centre-based, y up) showing `source` (pixels of a
-    // texture of `textureSize`, y down); without a texture the rect is filled with the colour.
+    // A rect of the node's local space (centre-based, y up) showing `source` (measured in
+    // pixels of a texture of `textureSize`, y down, though the texture may hold fewer: a
+    // picture decoded smaller than its file); without a texture the rect is filled with the
+    // colour.
     void add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source, const Affine& toLayer,
              Color color);
     // The same, always through SDL_RenderGeometry: quads of one texture added one after
@@ -32,7 +34,8 @@ public:
 private:
     // Screen pixels, y down.
     SDL_FPoint toScreen(Vec2 layerPoint) const { return {layerPoint.x + screen_.x / 2, screen_.y / 2 - layerPoint.y}; }
-    void copyUpright(SDL_Texture* texture, const Rect& target, const Rect& source, const Affine& toLayer, Color color);
+    void copyUpright(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
+                     const Affine& toLayer, Color color);
 
     SDL_Renderer* renderer_;
     Vec2 screen_;

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
@@ -24,6 +26,7 @@ void Renderer::draw(const Scene& scene) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     screen_ = {static_cast<float>(w), static_cast<float>(h)};
+    textures_.beginFrame();
     const SDL_Color bg = toSdlColor(clearColor);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipped_ = false;
@@ -75,15 +78,30 @@ void Renderer::drawImage(const ui::Image& image, const Node& node, const Affine&
         batch.add(nullptr, {}, {{0, 0}, node.size}, {}, t, image.color);
         return;
     }
-    const SpritePicture* picture = SpriteStore::shared().picture(image.spritePath(), image.materialPath());
+    SpriteStore& store = SpriteStore::shared();
+    const std::optional<DrawnBox> drawn = drawnBox(image, node, toLayer);
+    const SpritePicture* picture = drawn ? store.picture(image.spritePath(), image.materialPath(), *drawn)
+                                         : store.picture(image.spritePath(), image.materialPath());
+    if (!image.upcomingSprite.empty() && drawn) store.prepare(image.upcomingSprite, image.materialPath(), *drawn);
     if (!picture) return;
+    // A sheet's box holds one frame, not the whole picture: it keeps its file's size.
+    if (drawn && picture->meta.grid) picture = store.picture(image.spritePath(), image.materialPath());
     SDL_Texture* texture = textures_.picture(*picture);
     if (!texture) return;
     const ui::UILayer* layer = ui::layerOf(node);
     const float referencePpu = layer ? layer->referencePixelsPerUnit : 100;
-    const Vec2 size{static_cast<float>(picture->surface->w), static_cast<float>(picture->surface->h)};
+    const Vec2 size{static_cast<float>(picture->width), static_cast<float>(picture->height)};
     for (const ui::ImageQuad& quad : ui::imageQuads(image, node.size, picture->shape(image.frame), referencePpu))
         batch.add(texture, size, quad.target, quad.source, t, image.color);
+}
+
+std::optional<DrawnBox> Renderer::drawnBox(const ui::Image& image, const Node& node, const Affine& toLayer) {
+    if (image.type != ui::ImageType::Simple) return std::nullopt;
+    // UI layers are in screen pixels: the node's rect through its transform is what shows.
+    const float across = std::hypot(toLayer.a, toLayer.b) * std::abs(node.size.x);
+    const float upDown = std::hypot(toLayer.c, toLayer.d) * std::abs(node.size.y);
+    const auto whole = [](float v) { return std::max(1, static_cast<int>(std::ceil(v - 0.01f))); };
+    return DrawnBox{{whole(across), whole(upDown)}, image.preserveAspect};
 }
 
 void Renderer::drawText(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <optional>
+
 #include "engine/core/Math.h"
+#include "engine/render/SpriteStore.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/WorldPass.h"
@@ -40,6 +43,8 @@ public:
 private:
     void drawUi(const Scene& scene, QuadBatch& batch);
     void drawImage(const ui::Image& image, const Node& node, const Affine& toLayer, QuadBatch& batch);
+    // The box a simple image's picture shows in; none for a sliced one.
+    static std::optional<DrawnBox> drawnBox(const ui::Image& image, const Node& node, const Affine& toLayer);
     void drawText(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch);
     void setClip(const ui::Clip& clip, QuadBatch& batch);
 

@@ -6,24 +6,59 @@
 
 namespace engine::render {
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t textLineBound)
-    : renderer_(renderer), bound_(textLineBound == 0 ? 1 : textLineBound) {}
+namespace {
+std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+} // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t textLineBound, std::size_t pictureBudget)
+    : renderer_(renderer), bound_(textLineBound == 0 ? 1 : textLineBound), pictureBudget_(pictureBudget) {}
 
 TextureCache::~TextureCache() {
     for (auto& entry : pictures_)
-        if (entry.second) SDL_DestroyTexture(entry.second);
+        if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     for (auto& entry : lines_)
         if (entry.second.line.texture) SDL_DestroyTexture(entry.second.line.texture);
 }
 
 SDL_Texture* TextureCache::picture(const SpritePicture& picture) {
     auto it = pictures_.find(&picture);
-    if (it != pictures_.end()) return it->second;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture.surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else logError(std::string("picture texture cannot be made: ") + SDL_GetError());
-    pictures_.emplace(&picture, texture);
+    if (it != pictures_.end() && it->second.version == picture.version) {
+        it->second.drawnInFrame = frame_;
+        recentPictures_.splice(recentPictures_.begin(), recentPictures_, it->second.age);
+        return it->second.texture;
+    }
+    if (it != pictures_.end()) forgetPicture(it);
+    SpriteStore& store = SpriteStore::shared();
+    SDL_Surface* pixels = store.pixels(picture);
+    if (!pixels) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (!texture) {
+        logError(std::string("picture texture cannot be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const std::size_t bytes = bytesOf(pixels->w, pixels->h);
+    store.texturised(picture);
+    recentPictures_.push_front(&picture);
+    pictures_.emplace(&picture, PictureEntry{texture, picture.version, bytes, frame_, recentPictures_.begin()});
+    pictureBytes_ += bytes;
+    evictPictures();
     return texture;
+}
+
+void TextureCache::forgetPicture(std::map<const SpritePicture*, PictureEntry>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    pictureBytes_ -= it->second.bytes;
+    recentPictures_.erase(it->second.age);
+    pictures_.erase(it);
+}
+
+void TextureCache::evictPictures() {
+    while (pictureBytes_ > pictureBudget_ && !recentPictures_.empty()) {
+        auto oldest = pictures_.find(recentPictures_.back());
+        if (oldest->second.drawnInFrame == frame_) return;  // everything older is in use too
+        forgetPicture(oldest);
+    }
 }
 
 std::string TextureCache::lineKey(const ui::FontKey& font, const std::string& utf8) {
@@ -46,15 +81,24 @@ TextureCache::Line TextureCache::textLine(const ui::FontKey& font, const std::st
         SDL_FreeSurface(surface);
         if (line.texture) SDL_SetTextureBlendMode(line.texture, SDL_BLENDMODE_BLEND);
     }
-    if (lines_.size() >= bound_) {
+    recent_.push_front(key);
+    const std::size_t bytes = line.texture ? bytesOf(line.width, line.height) : 0;
+    lines_.emplace(key, LineEntry{line, bytes, recent_.begin()});
+    lineBytes_ += bytes;
+    evictLines();
+    return line;
+}
+
+void TextureCache::evictLines() {
+    // The line just made stays, however large; the renderer flushes its batch before each
+    // line, so no older one is still waiting to be drawn.
+    while ((lines_.size() > bound_ || lineBytes_ > kDefaultLineBudget) && lines_.size() > 1) {
         auto oldest = lines_.find(recent_.back());
         if (oldest->second.line.texture) SDL_DestroyTexture(oldest->second.line.texture);
+        lineBytes_ -= oldest->second.bytes;
         lines_.erase(oldest);
         recent_.pop_back();
     }
-    recent_.push_front(key);
-    lines_.emplace(key, LineEntry{line, recent_.begin()});
-    return line;
 }
 
 } // namespace engine::render

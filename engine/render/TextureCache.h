@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <string>
@@ -13,17 +14,29 @@ namespace engine::render {
 
 struct SpritePicture;
 
-// The textures of one SDL renderer: one per loaded picture (and material variant), and a
-// bounded set of rendered text lines, white so that any colour can be laid over them. The
-// least recently drawn line goes first when the bound is reached.
+// The textures of one SDL renderer: one per picture (and material variant) drawn, and
+// rendered text lines, white so that any colour can be laid over them. Both are held
+// within a byte budget (and the lines within a count as well): the least recently drawn
+// go first, never one drawn in the frame under way (a batch may still hold it). A picture
+// whose pixels were made anew (at another size) gets a new texture; once a picture's
+// texture is made, the store may let go of its pixels.
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer, std::size_t textLineBound = 1024);
+    static constexpr std::size_t kDefaultPictureBudget = 24u << 20;
+    static constexpr std::size_t kDefaultLineBudget = 8u << 20;
+
+    explicit TextureCache(SDL_Renderer* renderer, std::size_t textLineBound = 1024,
+                          std::size_t pictureBudget = kDefaultPictureBudget);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
+    // A new frame: what was drawn before it may go.
+    void beginFrame() { ++frame_; }
+
     SDL_Texture* picture(const SpritePicture& picture);
+    std::size_t pictureBytes() const { return pictureBytes_; }
+    std::size_t pictureCount() const { return pictures_.size(); }
 
     struct Line {
         SDL_Texture* texture = nullptr;
@@ -34,17 +47,33 @@ public:
     std::size_t textLineCount() const { return lines_.size(); }
 
 private:
+    struct PictureEntry {
+        SDL_Texture* texture = nullptr;
+        unsigned version = 0;
+        std::size_t bytes = 0;
+        std::uint64_t drawnInFrame = 0;
+        std::list<const SpritePicture*>::iterator age;
+    };
     struct LineEntry {
         Line line;
+        std::size_t bytes = 0;
         std::list<std::string>::iterator age;
     };
     static std::string lineKey(const ui::FontKey& font, const std::string& utf8);
+    void forgetPicture(std::map<const SpritePicture*, PictureEntry>::iterator it);
+    void evictPictures();
+    void evictLines();
 
     SDL_Renderer* renderer_;
     std::size_t bound_;
-    std::map<const SpritePicture*, SDL_Texture*> pictures_;
+    std::size_t pictureBudget_;
+    std::uint64_t frame_ = 1;
+    std::map<const SpritePicture*, PictureEntry> pictures_;
+    std::list<const SpritePicture*> recentPictures_;  // front: drawn most recently
+    std::size_t pictureBytes_ = 0;
     std::unordered_map<std::string, LineEntry> lines_;
     std::list<std::string> recent_;  // front: drawn most recently
+    std::size_t lineBytes_ = 0;
 };
 
 } // namespace engine::render

@@ -119,7 +119,7 @@ void WorldPass::drawSprite(const world::WorldItem& item, const SpriteLook& look,
     if (target_ && copyFitted(item, look, toView, batch)) return;
     SDL_Texture* texture = textures.picture(*look.picture);
     if (!texture) return;
-    const Vec2 textureSize{static_cast<float>(look.picture->surface->w), static_cast<float>(look.picture->surface->h)};
+    const Vec2 textureSize{static_cast<float>(look.picture->width), static_cast<float>(look.picture->height)};
     batch.addGeometry(texture, textureSize, look.target, look.source, toView, sprite.color);
     rendererQueued_ = true;
 }

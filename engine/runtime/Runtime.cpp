@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -163,6 +164,12 @@ private:
     // CPU of SDL's own software renderer for the same frame, so it is used only on a GPU.
     void chooseRenderer(RendererChoice choice) {
         std::string why;
+        if (choice == RendererChoice::ByMachine && !hasGpuDevice()) {
+            // Without a GPU any GL is software; trying it would also leave its rasteriser's
+            // tens of megabytes in the process for nothing.
+            choice = RendererChoice::Software;
+            why = "no GPU device";
+        }
         if (choice != RendererChoice::Software) {
             renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
             if (!renderer_) why = std::string("no accelerated renderer: ") + SDL_GetError();
@@ -178,6 +185,9 @@ private:
                 return;
             }
         }
+        // The software renderer draws into the window's own framebuffer; SDL would otherwise
+        // show that through GL, which here is the very rasteriser being avoided.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         if (renderer_) logDebug("renderer: software (" + (why.empty() ? std::string("as asked") : why) + ")");
     }
@@ -190,6 +200,17 @@ private:
         constexpr unsigned kGlRenderer = 0x1F01;
         const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
         return name ? reinterpret_cast<const char*>(name) : "";
+    }
+
+    static bool hasGpuDevice() {
+#ifdef __linux__
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+            if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+        return false;
+#else
+        return true;
+#endif
     }
 
     static bool isSoftwareRasteriser(const std::string& gl) {

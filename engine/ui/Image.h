@@ -31,6 +31,10 @@ public:
     bool raycastTarget = true;
     // Frame of a sprite sheet (the picture's grid metadata), 0 for a plain picture.
     int frame = 0;
+    // The sprite this image will most likely show next (the next picture of an animation),
+    // or empty: the renderer has it decoded ahead, at the size this one is drawn, so that
+    // showing it costs that frame no decode.
+    std::string upcomingSprite;
 
 private:
     std::string sprite_;

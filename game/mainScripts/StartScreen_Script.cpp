@@ -23,6 +23,15 @@ engine::Color byteColor(float r, float g, float b) { return {r / 255, g / 255, b
 // The picture number after `number`, from 1 to `count` and round again.
 int nextPictureNumber(int number, int count) { return number >= count ? 1 : number + 1; }
 
+std::string backgroundPicture(int number) { return "drawable/firstscreenbackgroundeay" + std::to_string(number); }
+std::string waitingPicture(int number) { return "drawable/loading_firstscreen_" + std::to_string(number); }
+
+// Shows picture `number` of an animation of `count`, with the one after it decoded ahead.
+void showPicture(engine::ui::Image& image, std::string (*picture)(int), int number, int count) {
+    image.setSprite(picture(number));
+    image.upcomingSprite = picture(nextPictureNumber(number, count));
+}
+
 } // namespace
 
 void openStartScreen(double clickDelaySeconds) {
@@ -43,7 +52,7 @@ void StartScreen_Script::start() {
     myImage = &engine::Node::create("Image", &self);
     myImage->size = {w + 50, h};
     img = &myImage->addComponent<engine::ui::Image>();
-    img->setSprite("drawable/firstscreenbackgroundeay1");
+    showPicture(*img, backgroundPicture, backgroundAnimationCountUp, kBackgroundPictures);
     img->flipX = true;
 
     createModeButton("button1", 0, "Story Mode", {1, 1, 1, 1});
@@ -57,7 +66,7 @@ void StartScreen_Script::start() {
 
     waitingAnimationBackground = &createCover("waitingAnimationBackground", "");
     waitingAnimationBackground->getComponent<engine::ui::Image>()->color = {0, 0, 0, 1};
-    waitingAnimationImage = &createCover("waitingAnimationImage", "drawable/loading_firstscreen_1");
+    waitingAnimationImage = &createCover("waitingAnimationImage", waitingPicture(waittingAnimationCountUp));
     waitingAnimationImage->getComponent<engine::ui::Image>()->preserveAspect = true;
 }
 
@@ -109,13 +118,13 @@ void StartScreen_Script::update() {
 
 void StartScreen_Script::showNextBackgroundPicture() {
     backgroundAnimationCountUp = nextPictureNumber(backgroundAnimationCountUp, kBackgroundPictures);
-    img->setSprite("drawable/firstscreenbackgroundeay" + std::to_string(backgroundAnimationCountUp));
+    showPicture(*img, backgroundPicture, backgroundAnimationCountUp, kBackgroundPictures);
 }
 
 void StartScreen_Script::showNextWaitingPicture() {
     waittingAnimationCountUp = nextPictureNumber(waittingAnimationCountUp, kWaitingPictures);
-    waitingAnimationImage->getComponent<engine::ui::Image>()->setSprite("drawable/loading_firstscreen_" +
-                                                                       std::to_string(waittingAnimationCountUp));
+    showPicture(*waitingAnimationImage->getComponent<engine::ui::Image>(), waitingPicture, waittingAnimationCountUp,
+                kWaitingPictures);
 }
 
 void StartScreen_Script::changeScreen() {

@@ -89,14 +89,15 @@ TEST_F(CommandLineTest, HeadlessRunWritesAScreenshotAndTheStoreItUsed) {
     EXPECT_NE(list.out.find("gamelanguage\tstring\t"), std::string::npos) << list.out;
 }
 
-// The renderer by what the machine has: a virtual X display's only GL is Mesa's software
-// rasteriser, so the window draws with SDL's software renderer unless asked otherwise.
+// The renderer by what the machine has: with no GPU, or on a virtual X display whose only
+// GL is Mesa's software rasteriser, the window draws with SDL's software renderer unless
+// asked otherwise.
 TEST_F(CommandLineTest, TheWindowOpensDrawsAndClosesCleanlyWithEachRenderer) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const struct {
         const char* option;
         const char* logged;
-    } cases[] = {{"", "renderer: software (the only GL is the software rasteriser"},
+    } cases[] = {{"", "renderer: software ("},
                  {"--renderer software", "renderer: software (as asked)"},
                  {"--renderer accelerated", "renderer: accelerated (opengl"}};
     for (const auto& c : cases) {

@@ -119,9 +119,11 @@ TEST(SimpleImage, PreservedAspectFitsAndCentres) {
 }
 
 TEST(SpriteSheet, FramesReadLeftToRightTopToBottomAndStopAtTheLast) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 400, 100, 32, SDL_PIXELFORMAT_RGBA32);
+    // Frames are measured in the file's pixels, whatever size the pixels were decoded at.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 50, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     engine::render::SpritePicture sheet;
+    sheet.width = 400, sheet.height = 100;
     sheet.surface = surface;
     sheet.meta.grid = engine::SpriteMeta::Grid{4, 2, 6};
     const SpriteShape second = sheet.shape(1);

@@ -30,6 +30,7 @@ C_LIBRARIES = {
     "FriBidi": re.compile(r"^fribidi/|^fribidi\.h$"),
     "OpenSSL": re.compile(r"^openssl/"),
     "Box2D": re.compile(r"^box2d/"),
+    "libjpeg": re.compile(r"^jpeglib\.h$|^jerror\.h$"),
 }
 C_LIBRARY_USERS = {
     "SDL": {"platform", "render", "audio", "runtime"},
@@ -38,6 +39,7 @@ C_LIBRARY_USERS = {
     "FriBidi": {"text"},
     "OpenSSL": {"platform"},
     "Box2D": {"world"},
+    "libjpeg": {"render"},
 }
 # The C libraries the web endpoint calls; it reaches none of the engine's.
 SERVER_C_LIBRARIES = {"SQLite", "OpenSSL"}

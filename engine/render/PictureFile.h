@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct SDL_Surface;
+
+namespace engine::render {
+
+// Pixels of a side beyond which a picture file is refused before anything is decoded: a
+// broken or hostile header cannot make the game allocate gigabytes.
+constexpr int kMaxPictureSide = 8192;
+
+struct PixelSize {
+    int width = 0, height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+class PictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The size a PNG or JPEG file says it has, read from its first bytes alone; nothing when
+// the file is of another kind (which the full decoder may still read).
+// Throws PictureError when the file cannot be read or its header is cut short.
+std::optional<PixelSize> pictureFileSize(const std::filesystem::path& file);
+
+// The picture in the file as RGBA pixels (8 bits each), at most `fit` in each direction:
+// scaled down to exactly that size where the file is larger, never scaled up. A JPEG is
+// decoded at the nearest eighth of its size at or above `fit` and only that is resampled,
+// so a picture shown at half its size costs about a quarter of its full decode. Without
+// `fit`, the file's own size. The caller frees the surface.
+// Throws PictureError naming the file and the cause, a size beyond kMaxPictureSide
+// included (checked from the header, before any pixels are decoded).
+SDL_Surface* decodePicture(const std::filesystem::path& file, std::optional<PixelSize> fit = std::nullopt);
+
+// The RGBA surface resampled to width x height (bilinear, halving first where it shrinks
+// by more than half, so that no pixel of the picture is skipped); null on failure.
+SDL_Surface* resampled(SDL_Surface* rgba, PixelSize size);
+
+} // namespace engine::render

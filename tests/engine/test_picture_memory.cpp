@@ -1,0 +1,285 @@
+// Pictures cost the memory of the size they are drawn at: decoded no larger than their
+// box (JPEGs from an eighth of their size up), decoded anew when the box grows, held
+// within a byte budget and let go once a texture holds them; textures within a budget of
+// their own; the next picture of an animation decoded ahead on a thread. Hostile headers
+// are refused before anything is decoded.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <optional>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Assets.h"
+#include "engine/render/PictureFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteStore.h"
+#include "engine/testing/ScratchFolder.h"
+#include "engine/ui/Image.h"
+#include "test_ui_support.h"
+
+namespace fs = std::filesystem;
+using engine::Node;
+using engine::Scene;
+using engine::render::DrawnBox;
+using engine::render::PictureError;
+using engine::render::PixelSize;
+using engine::render::SpriteStore;
+
+namespace {
+
+// A picture whose left half is red and right half blue, so that a scaled decode can be
+// told from a cropped or mirrored one.
+void writeHalves(const fs::path& file, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 230, 20, 20, 255));
+    SDL_Rect right{w / 2, 0, w - w / 2, h};
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 20, 20, 230, 255));
+    if (file.extension() == ".jpg") IMG_SaveJPG(s, file.string().c_str(), 95);
+    else IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+}
+
+// The first bytes of a PNG whose header claims a size, and nothing after it.
+std::string pngHeader(std::uint32_t w, std::uint32_t h) {
+    std::string b = "\x89PNG\r\n\x1a\n";
+    b += std::string("\0\0\0\x0d", 4) + "IHDR";
+    for (std::uint32_t v : {w, h})
+        for (int shift : {24, 16, 8, 0}) b += static_cast<char>(v >> shift & 0xff);
+    b += std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+    return b;
+}
+
+// A JPEG start and a start-of-frame segment claiming a size.
+std::string jpegHeader(int w, int h) {
+    std::string b = "\xff\xd8";
+    b += std::string("\xff\xe0\0\x04\0\0", 6);  // a short application segment first
+    b += std::string("\xff\xc0\0\x11\x08", 5);
+    b += static_cast<char>(h >> 8), b += static_cast<char>(h & 0xff);
+    b += static_cast<char>(w >> 8), b += static_cast<char>(w & 0xff);
+    b += std::string(12, '\x01');
+    return b;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb pixel(SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+class PictureMemory : public testing::Test {
+protected:
+    void SetUp() override {
+        writeHalves(folder_ / "pics/wide.png", 400, 200);
+        writeHalves(folder_ / "pics/photo.jpg", 800, 400);
+        for (int i = 1; i <= 5; ++i) writeHalves(folder_ / ("pics/frame" + std::to_string(i) + ".jpg"), 320, 160);
+        std::ofstream(folder_ / "pics/huge.png", std::ios::binary) << pngHeader(40000, 40000);
+        std::ofstream(folder_ / "pics/tall.jpg", std::ios::binary) << jpegHeader(100, 40000);
+        resources_ = std::make_unique<engine::Resources>(folder_.path());
+        engine::render::useAssetResources(resources_.get());
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl_ = SDL_CreateSoftwareRenderer(target_);
+        input_.setScreenSize(200, 200);
+    }
+    void TearDown() override {
+        SDL_DestroyRenderer(sdl_);
+        SDL_FreeSurface(target_);
+        SpriteStore::shared().reset();
+        engine::render::useAssetResources(nullptr);
+    }
+
+    std::vector<Uint8> screen() const {
+        const auto* p = static_cast<const Uint8*>(target_->pixels);
+        return {p, p + target_->pitch * target_->h};
+    }
+
+    engine::ScratchFolder folder_;
+    const bool made_ = fs::create_directories(folder_ / "pics");
+    std::unique_ptr<engine::Resources> resources_;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    engine::Input input_;
+};
+
+TEST_F(PictureMemory, HeadersGiveTheSizeAndHostileOnesAreRefusedBeforeDecoding) {
+    EXPECT_EQ(engine::render::pictureFileSize(folder_ / "pics/wide.png"), (PixelSize{400, 200}));
+    EXPECT_EQ(engine::render::pictureFileSize(folder_ / "pics/photo.jpg"), (PixelSize{800, 400}));
+    std::ofstream(folder_ / "pics/cut.png", std::ios::binary) << pngHeader(10, 10).substr(0, 18);
+    const struct {
+        const char* file;
+        const char* said;
+    } refused[] = {{"pics/huge.png", "40000 x 40000"}, {"pics/tall.jpg", "100 x 40000"}, {"pics/cut.png", "cut short"}};
+    for (const auto& c : refused) {
+        try {
+            SDL_Surface* s = engine::render::decodePicture(folder_ / c.file, PixelSize{100, 100});
+            SDL_FreeSurface(s);
+            ADD_FAILURE() << c.file << " was decoded";
+        } catch (const PictureError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
+        }
+    }
+    // The store reads such a picture as absent, with the cause in the log, once.
+    std::string logged;
+    engine::setLogListener([&](engine::LogLevel, std::string_view line) { logged += std::string(line) + '\n'; });
+    EXPECT_EQ(SpriteStore::shared().picture("pics/huge"), nullptr);
+    EXPECT_EQ(SpriteStore::shared().picture("pics/huge"), nullptr);
+    engine::resetLog();
+    EXPECT_NE(logged.find("40000 x 40000"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find('\n'), logged.rfind('\n')) << "logged once: " << logged;
+}
+
+TEST_F(PictureMemory, DecodesAreNoLargerThanAskedAndKeepThePicture) {
+    const struct {
+        const char* file;
+        std::optional<PixelSize> fit;
+        PixelSize decoded;
+    } cases[] = {
+        {"pics/wide.png", PixelSize{100, 50}, {100, 50}},
+        {"pics/wide.png", PixelSize{1000, 500}, {400, 200}},  // never scaled up
+        {"pics/wide.png", std::nullopt, {400, 200}},
+        {"pics/photo.jpg", PixelSize{100, 50}, {100, 50}},    // an eighth, exactly
+        {"pics/photo.jpg", PixelSize{300, 100}, {300, 100}},  // from 3/8 (300 x 150), stretched
+        {"pics/photo.jpg", PixelSize{90, 45}, {90, 45}},      // below an eighth, resampled
+    };
+    for (const auto& c : cases) {
+        SDL_Surface* s = engine::render::decodePicture(folder_ / c.file, c.fit);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ((PixelSize{s->w, s->h}), c.decoded) << c.file;
+        const Rgb left = pixel(s, s->w / 8, s->h / 2), right = pixel(s, s->w - 1 - s->w / 8, s->h / 2);
+        EXPECT_GT(left.r, 200) << c.file << " left stays red";
+        EXPECT_LT(left.b, 50) << c.file;
+        EXPECT_GT(right.b, 200) << c.file << " right stays blue";
+        EXPECT_LT(right.r, 50) << c.file;
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST_F(PictureMemory, TheStoreDecodesAtTheLargestBoxAskedAndAnewWhenItGrows) {
+    SpriteStore& store = SpriteStore::shared();
+    const auto* picture = store.picture("pics/photo", "", DrawnBox{{200, 100}});
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width, 800);  // shapes are measured in the file's pixels
+    SDL_Surface* small = store.pixels(*picture);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ((PixelSize{small->w, small->h}), (PixelSize{200, 100}));
+    const unsigned version = picture->version;
+    // A smaller box, or the same, changes nothing.
+    store.picture("pics/photo", "", DrawnBox{{100, 100}, /*keepAspect=*/true});
+    EXPECT_EQ(picture->version, version);
+    EXPECT_EQ(store.pixels(*picture), small);
+    // A larger one: decoded anew, at least half as large again.
+    store.picture("pics/photo", "", DrawnBox{{220, 110}});
+    EXPECT_NE(picture->version, version);
+    SDL_Surface* larger = store.pixels(*picture);
+    EXPECT_EQ((PixelSize{larger->w, larger->h}), (PixelSize{300, 150}));
+    // Asked for without a box (a world sprite): the file's size from then on.
+    store.picture("pics/photo");
+    EXPECT_EQ(store.pixels(*picture)->w, 800);
+    store.picture("pics/photo", "", DrawnBox{{10, 10}});
+    EXPECT_EQ(store.pixels(*picture)->w, 800);
+}
+
+TEST_F(PictureMemory, PixelsStayWithinTheBudgetTheLeastRecentlyUsedGoingFirst) {
+    SpriteStore& store = SpriteStore::shared();
+    const std::size_t one = 320 * 160 * 4;
+    store.setPixelBudget(3 * one);
+    std::vector<const engine::render::SpritePicture*> frames;
+    for (int i = 1; i <= 5; ++i) {
+        frames.push_back(store.picture("pics/frame" + std::to_string(i)));
+        ASSERT_NE(store.pixels(*frames.back()), nullptr);
+        EXPECT_LE(store.pixelBytes(), 3 * one) << "after frame " << i;
+    }
+    EXPECT_EQ(frames[0]->surface, nullptr) << "the oldest went";
+    EXPECT_EQ(frames[1]->surface, nullptr);
+    EXPECT_NE(frames[4]->surface, nullptr);
+    // Used again, the third is kept over the fourth when the first comes back.
+    store.pixels(*frames[2]);
+    SDL_Surface* again = store.pixels(*frames[0]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->w, 320) << "decoded again, the same";
+    EXPECT_NE(frames[2]->surface, nullptr);
+    EXPECT_EQ(frames[3]->surface, nullptr);
+}
+
+TEST_F(PictureMemory, DrawingDecodesAtTheBoxAndLetsThePixelsGoForTheTexture) {
+    Scene scene;
+    Node& layer = scene.createNode("Layer");
+    layer.addComponent<engine::ui::UILayer>();
+    Node& node = ui_test::imageNode(scene, "photo", layer, {0, 0}, {100, 50});
+    node.getComponent<engine::ui::Image>()->setSprite("pics/photo");
+    engine::render::Renderer renderer(sdl_, target_);
+    renderer.draw(scene);
+    const auto* picture = SpriteStore::shared().picture("pics/photo", "", DrawnBox{{100, 50}});
+    EXPECT_EQ(SpriteStore::shared().pixelBytes(), 0u) << "the texture holds the pixels";
+    EXPECT_EQ(renderer.textures().pictureBytes(), 100u * 50 * 4);
+    const unsigned version = picture->version;
+    renderer.draw(scene);
+    EXPECT_EQ(picture->version, version) << "drawn again from its texture";
+    // The window grows: the picture is decoded for its new size, and its texture made anew.
+    node.size = {200, 100};
+    renderer.draw(scene);
+    EXPECT_NE(picture->version, version);
+    EXPECT_EQ(renderer.textures().pictureBytes(), 200u * 100 * 4);
+    // What shows is the picture, red on the left and blue on the right.
+    const auto* p = static_cast<const Uint8*>(target_->pixels) + 100 * target_->pitch;
+    EXPECT_GT(p[20 * 4 + 2], 200) << "red at the left (ARGB8888: B, G, R, A in memory)";
+    EXPECT_GT(p[180 * 4 + 0], 200) << "blue at the right";
+}
+
+TEST_F(PictureMemory, TexturesStayWithinTheirBudgetExceptThoseOfTheFrameUnderWay) {
+    Scene scene;
+    Node& layer = scene.createNode("Layer");
+    layer.addComponent<engine::ui::UILayer>();
+    auto& image = *ui_test::imageNode(scene, "frame", layer, {0, 0}, {160, 80}).getComponent<engine::ui::Image>();
+    const std::size_t one = 160 * 80 * 4;
+    engine::render::TextureCache textures(sdl_, 1024, 2 * one);
+    for (int i = 1; i <= 5; ++i) {
+        textures.beginFrame();
+        image.setSprite("pics/frame" + std::to_string(i));
+        const auto* picture = SpriteStore::shared().picture(image.spritePath(), "", DrawnBox{{160, 80}});
+        ASSERT_NE(textures.picture(*picture), nullptr);
+        EXPECT_LE(textures.pictureBytes(), 2 * one);
+    }
+    // Three drawn in one frame stay, over the budget, until the next frame needs room.
+    textures.beginFrame();
+    for (int i = 1; i <= 3; ++i)
+        textures.picture(*SpriteStore::shared().picture("pics/frame" + std::to_string(i), "", DrawnBox{{160, 80}}));
+    EXPECT_EQ(textures.pictureCount(), 3u);
+    textures.beginFrame();
+    textures.picture(*SpriteStore::shared().picture("pics/frame4", "", DrawnBox{{160, 80}}));
+    EXPECT_EQ(textures.pictureCount(), 2u);
+}
+
+// The next picture decoded ahead draws exactly as one decoded when it is shown.
+TEST_F(PictureMemory, APictureDecodedAheadDrawsTheSameAsOneDecodedWhenShown) {
+    std::vector<std::vector<Uint8>> shown[2];
+    for (int ahead = 0; ahead < 2; ++ahead) {
+        SpriteStore::shared().reset();
+        Scene scene;
+        Node& layer = scene.createNode("Layer");
+        layer.addComponent<engine::ui::UILayer>();
+        auto& image = *ui_test::imageNode(scene, "frame", layer, {0, 0}, {150, 75}).getComponent<engine::ui::Image>();
+        engine::render::Renderer renderer(sdl_, target_);
+        for (int i = 1; i <= 5; ++i) {
+            image.setSprite("pics/frame" + std::to_string(i));
+            image.upcomingSprite = ahead ? "pics/frame" + std::to_string(i % 5 + 1) : "";
+            renderer.draw(scene);
+            shown[ahead].push_back(screen());
+            if (ahead && i < 5) {
+                const auto* next = SpriteStore::shared().picture("pics/frame" + std::to_string(i + 1), "",
+                                                                 DrawnBox{{150, 75}});
+                EXPECT_EQ(next->version, 0u) << "asked at the size it is drawn at: not decoded twice";
+            }
+        }
+    }
+    for (std::size_t i = 0; i < shown[0].size(); ++i) EXPECT_TRUE(shown[0][i] == shown[1][i]) << "frame " << i + 1;
+}
+
+} // namespace
