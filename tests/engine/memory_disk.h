@@ -37,6 +37,8 @@ public:
     // that would be next fails, as does everything after it, until powerBack().
     void cutPowerAfter(std::uint64_t operations, std::uint32_t seed, bool someUnsyncedWritesLand);
     bool powerLost() const { return powerLost_; }
+    // Operations left before the cut.
+    std::uint64_t operationsLeft() const { return operationsLeft_.value_or(0); }
     // The machine starts again: files hold what survived the cut, the shared memory is gone.
     void powerBack();
 
