@@ -45,6 +45,39 @@ ContentMap parseStoryTable(std::string_view text, std::string_view resourceName)
     return table;
 }
 
+namespace {
+bool isStepKey(std::string_view key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string shortened(std::string_view text) {
+    std::string shown(text.substr(0, 40));
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    return shown + (text.size() > 40 ? "..." : "");
+}
+} // namespace
+
+ContentMap parsePackagedStoryTable(std::string_view text, std::string_view resourceName) {
+    const std::string resource(resourceName);
+    const auto records = splitAll(text, kRecordSeparator);
+    const std::string_view header = records.front();
+    const auto headerFields = splitAll(header, kFieldSeparator);
+    if (header.empty() || headerFields.size() < 2) throw ContentTableError(resource + ": the table is empty or has no header");
+    if (isStepKey(headerFields.front()))
+        throw ContentTableError(resource + ": the table has no header; it begins with the record of step " +
+                                std::string(headerFields.front()));
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        if (records[i] == header) continue;
+        const auto fields = splitAll(records[i], kFieldSeparator);
+        const std::string where = resource + ": record " + std::to_string(i) + " (\"" + shortened(records[i]) + "\")";
+        if (!isStepKey(fields.front())) throw ContentTableError(where + " has no step number as its key");
+        if (fields.size() != headerFields.size())
+            throw ContentTableError(where + " has " + std::to_string(fields.size()) + " fields where the header has " +
+                                    std::to_string(headerFields.size()) + ": it is cut short or a separator is lost");
+    }
+    return parseStoryTable(text, resourceName);
+}
+
 ContentMap parseLabelTable(std::string_view text, const std::function<void(std::string_view)>& onRecordError) {
     constexpr std::size_t kFieldsNeeded = 2 + kLabelLanguages.size();
     ContentMap table;

@@ -32,6 +32,13 @@ std::vector<std::string_view> splitAll(std::string_view text, std::string_view s
 // has a field for. Throws ContentTableError on a duplicate key.
 ContentMap parseStoryTable(std::string_view text, std::string_view resourceName);
 
+// A story table as the game packages it, checked before it is parsed: a header that names
+// columns (not a record: its first field is no step number), and every other record holding
+// exactly as many fields as the header, under a step number. An empty table, a table without
+// a header, and a record cut short or run into its neighbour (a lost separator) throw
+// ContentTableError naming the resource and the record.
+ContentMap parsePackagedStoryTable(std::string_view text, std::string_view resourceName);
+
 // The languages of fields 2 to 14 of a label record, in their fixed order.
 inline constexpr std::array<std::string_view, 13> kLabelLanguages = {
     "arabic", "chine", "dutch", "filipino", "french", "german", "india",

@@ -94,8 +94,13 @@ std::string Main::chooseLanguage() {
 }
 
 // A broken or missing table must not leave the player in front of a black screen: the
-// game goes on in English and reports the fault once the analytics gate is open.
+// game goes on in English and reports the fault once the analytics gate is open. When even
+// English cannot be loaded whole, it goes on with the tables that can be read. The player's
+// stored choice stays as it was, so that the language comes back once the content is whole.
 void Main::loadLanguageAtStart(const std::string& language) {
+    engine::SettingsStore& settings = *platform().settings;
+    const std::optional<std::string> choice =
+        settings.hasKey("gamelanguage") ? std::optional(settings.getString("gamelanguage")) : std::nullopt;
     try {
         setGameLangauge(language);
         return;
@@ -107,7 +112,11 @@ void Main::loadLanguageAtStart(const std::string& language) {
         setGameLangauge("english");
     } catch (const std::exception& e) {
         engine::logError(std::string("English could not be loaded either: ") + e.what());
+        loadReadableTables("english");
     }
+    if (choice) settings.setString("gamelanguage", *choice);
+    else settings.deleteKey("gamelanguage");
+    settings.save();
 }
 
 void Main::startMusic() {

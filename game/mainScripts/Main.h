@@ -125,6 +125,8 @@ private:
     void readDeviceTimezone();
     static std::string chooseLanguage();
     void loadLanguageAtStart(const std::string& language);
+    static void loadReadableTables(const std::string& aLanguage);
+    static void setFontState();
     void startMusic();
     void servicesReady(const std::string& dependencyStatus);
     void hideSaveNotice();

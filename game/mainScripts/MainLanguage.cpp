@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/TextShaper.h"
 
@@ -29,7 +30,12 @@ std::string tableText(const std::string& path) {
     return std::move(*text);
 }
 
-ContentMap loadStoryResource(const std::string& path) { return parseStoryTable(tableText(path), path); }
+ContentMap loadStoryResource(const std::string& path) { return parsePackagedStoryTable(tableText(path), path); }
+
+ContentMap loadLabelResource() {
+    return parseLabelTable(tableText("text/languageConfig2"),
+                           [](std::string_view) { Main::AnalyticsEventSet("error_catch_2023123192"); });
+}
 
 } // namespace
 
@@ -39,12 +45,32 @@ void Main::setGameLangauge(const std::string& aLanguage) {
     platform().settings->setString("gamelanguage", aLanguage);
     storyDictionary = loadStoryResource("text/" + aLanguage + "_3_0_0");
     storyDictionaryConfig = loadStoryResource("text/arabic_3_0_0");
-    storyDictionaryConfigLabels = parseLabelTable(tableText("text/languageConfig2"), [](std::string_view) {
-        AnalyticsEventSet("error_catch_2023123192");
-    });
+    storyDictionaryConfigLabels = loadLabelResource();
+    setFontState();
+    platform().settings->save();
+}
+
+// The last resort of a start whose tables cannot all be read: each table on its own, an
+// unreadable one left empty, so that the start screen still shows with its font.
+void Main::loadReadableTables(const std::string& aLanguage) {
+    aLangDetecter = aLanguage;
+    auto orEmpty = [](const auto& load) {
+        try {
+            return load();
+        } catch (const std::exception& e) {
+            engine::logError(std::string("left empty: ") + e.what());
+            return ContentMap{};
+        }
+    };
+    storyDictionary = orEmpty([&] { return loadStoryResource("text/" + aLanguage + "_3_0_0"); });
+    storyDictionaryConfig = orEmpty([] { return loadStoryResource("text/arabic_3_0_0"); });
+    storyDictionaryConfigLabels = orEmpty(loadLabelResource);
+    setFontState();
+}
+
+void Main::setFontState() {
     aFontType = getLangLabel(kFontLabel);
     aFontSize = (aFontType == kFontLabel && aLangDetecter != "russian") ? 1.3f : 1.0f;
-    platform().settings->save();
 }
 
 std::string Main::getLangLabel(std::string_view aLabel) {

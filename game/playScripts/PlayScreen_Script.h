@@ -120,7 +120,6 @@ private:
     void showStep(const StepColumns& step);
     std::string withEntryPutIn(const std::string& label, const std::string& prefix) const;
     std::string cell(const ContentMap& table, const std::string& column) const;
-    bool hasCell(const ContentMap& table, int step, const std::string& column) const;
     void resetOptionSprites();
 
     // Frame loop.
@@ -132,6 +131,8 @@ private:
     void followTextEntry();
 
     engine::ui::UILayer* layer_ = nullptr;
+    // A step of damaged content was met: from then on this screen stores no step in the slot.
+    bool slotKeptFromDamage_ = false;
 };
 
 } // namespace talune

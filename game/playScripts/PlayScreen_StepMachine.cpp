@@ -28,6 +28,7 @@ constexpr double kContinueDelaySeconds = 0.3;
 constexpr int kFramesPerWaitUnit = 60;
 constexpr int kShakeOfferFrames = 480;
 constexpr int kMostNewSoundsPerStep = 6;
+constexpr const char* kStepMachineGuard = "error_catch_202401174438";
 
 TaluneObject& marker(engine::Node& button) { return *button.getComponent<TaluneObject>(); }
 
@@ -79,7 +80,7 @@ struct PlayScreen_Script::StepColumns {
 };
 
 void PlayScreen_Script::changeScreen() {
-    guarded("error_catch_202401174438", [this] { enterStep(); });
+    guarded(kStepMachineGuard, [this] { enterStep(); });
 }
 
 void PlayScreen_Script::enterStep() {
@@ -100,12 +101,23 @@ void PlayScreen_Script::enterStep() {
 
     engine::SettingsStore& settings = settingsStore();
     storyStep = stepAfterInputSkip(storyStep, settings.hasKey("Skip-Input"));
-    settings.setInt(slotStepKey(slotName), storyStep);
-    settings.save();
-    reportMilestone();
-
-    if (!hasCell(*storyDictionary, storyStep, "-label") || !hasCell(*storyDictionaryConfig, storyStep, "-action1"))
+    std::string fault;
+    if (isReadableStep(*storyDictionary, *storyDictionaryConfig, storyStep, &fault)) {
+        if (!slotKeptFromDamage_) {
+            settings.setInt(slotStepKey(slotName), storyStep);
+            settings.save();
+        }
+        reportMilestone();
+    } else {
+        // Damaged content never moves progress: the player sees the first step instead, and
+        // the slot keeps the step it holds for as long as this screen lives, so that the next
+        // press cannot store a step from the beginning over it.
+        engine::logError("story step " + std::to_string(storyStep) + " cannot be shown: " + fault +
+                         "; the slot keeps its step");
+        Main::AnalyticsEventSet(kStepMachineGuard);
+        slotKeptFromDamage_ = true;
         storyStep = 0;
+    }
     const StepColumns step = readColumns();
     mainImage->setActive(true);
 
@@ -154,10 +166,6 @@ void PlayScreen_Script::reportMilestone() {
     if (!isMilestoneStep(storyStep)) return;
     reportOnce("step_" + std::to_string(storyStep));
     if (storyStep >= 1) reportOnce("lang_" + settingsStore().getString("gamelanguage"));
-}
-
-bool PlayScreen_Script::hasCell(const ContentMap& table, int step, const std::string& column) const {
-    return table.contains(std::to_string(step) + column);
 }
 
 std::string PlayScreen_Script::cell(const ContentMap& table, const std::string& column) const {

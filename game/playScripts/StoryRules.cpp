@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <string_view>
 
 namespace talune {
 
@@ -20,5 +23,43 @@ bool isMilestoneStep(int step) {
 std::string slotStepKey(const std::string& slotName) { return "step_" + slotName; }
 
 std::string slotEntryKey(const std::string& prefix, const std::string& slotName) { return prefix + "_" + slotName; }
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kTextCells = {"-label", "-option1", "-option2"};
+constexpr std::array<std::string_view, 6> kNumberCells = {"-action1", "-action2", "-shake_action",
+                                                          "-textbox_action", "-sleep_action", "-sleep"};
+constexpr std::array<std::string_view, 6> kOtherConfigCells = {"-image", "-mp3", "-mute", "-payment",
+                                                               "-textbox_save", "-textbox_load"};
+
+bool isStepNumber(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size() && text.front() != '-';
+}
+
+} // namespace
+
+bool isReadableStep(const ContentMap& text, const ContentMap& config, int step, std::string* fault) {
+    const std::string prefix = std::to_string(step);
+    auto missing = [&](const ContentMap& table, std::string_view column, const char* tableName) {
+        if (table.contains(prefix + std::string(column))) return false;
+        if (fault) *fault = "the " + std::string(tableName) + " has no cell " + prefix + std::string(column);
+        return true;
+    };
+    for (const auto column : kTextCells)
+        if (missing(text, column, "story text")) return false;
+    for (const auto column : kOtherConfigCells)
+        if (missing(config, column, "configuration")) return false;
+    for (const auto column : kNumberCells) {
+        if (missing(config, column, "configuration")) return false;
+        const std::string& value = config.at(prefix + std::string(column));
+        if (!isStepNumber(value)) {
+            if (fault) *fault = "the cell " + prefix + std::string(column) + " holds \"" + value + "\", not a step number";
+            return false;
+        }
+    }
+    return true;
+}
 
 } // namespace talune

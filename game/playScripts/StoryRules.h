@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/mainScripts/ContentTable.h"
+
 namespace talune {
 
 // The fixed steps of the story graph.
@@ -21,5 +23,12 @@ bool isMilestoneStep(int step);
 // The settings key of a slot's progress, and of a text entered in it.
 std::string slotStepKey(const std::string& slotName);
 std::string slotEntryKey(const std::string& prefix, const std::string& slotName);
+
+// Whether a step can be shown as written: the story text has its label and option cells, the
+// configuration every cell the step machine reads, and the cells that lead to other steps
+// (or count frames) hold whole step numbers that fit an int, with no sign. A record cut
+// short, one whose separators were lost, or a target such as "-5", "12x" or 99999999999
+// makes the step unreadable. Names the first fault in `fault` when it is given.
+bool isReadableStep(const ContentMap& text, const ContentMap& config, int step, std::string* fault = nullptr);
 
 } // namespace talune

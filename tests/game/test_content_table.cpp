@@ -69,6 +69,32 @@ ContentMap labels(const std::string& text) {
     return parseLabelTable(text, [](std::string_view key) { ADD_FAILURE() << "record error for " << key; });
 }
 
+// As packaged, a table whose structure is damaged is refused with the resource and the
+// record named, rather than read as blank text or as steps with cells missing.
+TEST(PackagedStoryTable, DamageIsAnErrorNamingTheResourceAndTheRecord) {
+    const std::string header = "step#;label#;action1#;\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "text/english_3_0_0: the table is empty or has no header"},
+        {"\n", "text/english_3_0_0: the table is empty or has no header"},
+        {"0#;Hello#;1#;\n@;1#;Again#;0#;\n", "no header; it begins with the record of step 0"},
+        {header + "@;0#;Hello#;1#;\n@;1#;Cut sho", "record 2 (\"1#;Cut sho\") has 2 fields where the header has 4"},
+        {header + "@;0#;Hello1#;\n@;1#;Again#;0#;\n", "record 1 (\"0#;Hello1#; \") has 3 fields"},
+        {header + "@;0#;Hello#;1#;\n1#;Again#;0#;\n", "record 1 (\"0#;Hello#;1#; 1#;Again#;0#; \") has 7 fields"},
+        {header + "@;x7#;Hello#;1#;\n", "record 1 (\"x7#;Hello#;1#; \") has no step number as its key"},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        try {
+            parsePackagedStoryTable(text, "text/english_3_0_0");
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentTableError& e) {
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+    const ContentMap sound = parsePackagedStoryTable(header + "@;0#;Hello#;1#;\n@;" + header + "@;1#;Again#;0#;\n", "t");
+    EXPECT_EQ(sound.at("1-action1"), "0");
+}
+
 TEST(LabelTable, FifteenFieldsGiveThirteenTranslationsInTheFixedOrder) {
     const ContentMap table = labels(labelRecord("Story Mode", "t-"));
     ASSERT_EQ(table.size(), 13u);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -169,7 +171,7 @@ TEST_P(StartFallback, GoesOnInEnglishAndReportsOnceTheGateIsOpen) {
     startGame();
     EXPECT_TRUE(log.hasError(GetParam().fault));
     EXPECT_EQ(Main::aLangDetecter, "english");
-    EXPECT_EQ(settings().getString("gamelanguage"), "english");
+    EXPECT_EQ(settings().getString("gamelanguage"), GetParam().language) << "the player's choice stays stored";
     EXPECT_EQ(Main::storyDictionary.at("0-label"), "The lantern flickers.");
     EXPECT_TRUE(Main::StartScreen_Object);
     EXPECT_TRUE(Main::mainAudioBackgroundSource);
@@ -182,6 +184,41 @@ TEST_P(StartFallback, GoesOnInEnglishAndReportsOnceTheGateIsOpen) {
 INSTANTIATE_TEST_SUITE_P(Faults, StartFallback, ::testing::Values(
     BrokenTable{"dutch", "text/dutch_3_0_0: the key \"1-step\" is given twice"},
     BrokenTable{"spanish", "text/spanish_3_0_0: the resource is missing"}));
+
+// When English's own table or a table every language shares is broken, the start goes on
+// with what can be read: the start screen with its font, the stored choice untouched, and
+// the broken resource and record named in the log.
+TEST_F(StartTest, WithASharedTableBrokenTheStartScreenStillHasItsFont) {
+    struct Case {
+        const char* file;
+        const char* damage;
+        const char* fault;
+    };
+    for (const Case& c : {Case{"english_3_0_0.txt", "0#;cut", "text/english_3_0_0: record"},
+                          Case{"arabic_3_0_0.txt", "", "text/arabic_3_0_0: the table is empty"},
+                          Case{"languageConfig2.txt", nullptr, "text/languageConfig2: the resource is missing"}}) {
+        SCOPED_TRACE(c.file);
+        engine::ScratchFolder copy;
+        std::filesystem::copy(kFixtureResources, copy.path(), std::filesystem::copy_options::recursive);
+        const auto damaged = copy.path() / "text" / c.file;
+        if (c.damage) std::ofstream(damaged, std::ios::app) << "@;" << c.damage;
+        if (c.damage && !*c.damage) std::ofstream(damaged, std::ios::trunc);
+        if (!c.damage) std::filesystem::remove(damaged);
+        engine::platform().resources = std::make_unique<engine::Resources>(copy.path());
+        // A language the fixture lacks, so that the start falls back to English.
+        settings().setString("gamelanguage", "spanish");
+
+        LogLines log;
+        engine::Scene fresh;
+        buildGameScene();
+        runFrames(fresh, 1);
+        EXPECT_TRUE(log.hasError(c.fault));
+        EXPECT_EQ(Main::aFontType, "Burbank Big Condensed");
+        EXPECT_EQ(settings().getString("gamelanguage"), "spanish");
+        EXPECT_TRUE(Main::StartScreen_Object);
+        fresh.clear();
+    }
+}
 
 TEST_F(StartTest, MusicStartsWithItsFirstPartAndLoopsTheSecond) {
     startGame();

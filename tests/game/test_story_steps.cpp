@@ -1,6 +1,9 @@
 // The story screen's start and its step machine on the fixture story.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/text/TextShaper.h"
 #include "engine/services/Adverts.h"
@@ -155,15 +158,48 @@ TEST(StorySteps, MilestonesAreReportedOnceAndTheLanguageWithTheFirstAfterStepZer
     EXPECT_EQ(world.eventCount("lang_english"), 1);
 }
 
-TEST(StorySteps, AStepWithoutTextFallsBackToStepZeroButStaysStored) {
+// A step whose record is damaged shows step 0 instead, and nothing the player does on this
+// screen afterwards stores a step over the slot's progress.
+TEST(StorySteps, ADamagedStepShowsStepZeroAndLeavesTheSlotAsItWas) {
+    struct Case {
+        const char* damage;
+        std::function<void(PlayScreen_Script&)> spoil;
+    };
+    auto setConfig = [](const char* key, const char* value) {
+        return [=](PlayScreen_Script&) { Main::storyDictionaryConfig[key] = value; };
+    };
+    const std::vector<Case> cases = {
+        {"no such step", [](PlayScreen_Script& s) { s.myButton1->getComponent<TaluneObject>()->stepAction = "404"; }},
+        {"record cut short", [](PlayScreen_Script&) { Main::storyDictionaryConfig.erase("4-sleep"); }},
+        {"text cell lost", [](PlayScreen_Script&) { Main::storyDictionary.erase("4-option2"); }},
+        {"negative target", setConfig("4-action1", "-5")},
+        {"target not a number", setConfig("4-sleep_action", "12x")},
+        {"target too large", setConfig("4-action2", "99999999999")},
+        {"separator lost", setConfig("4-shake_action", "0#0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        StoryWorld world;
+        PlayScreen_Script& story = storyAt(world, 3);
+        c.spoil(story);
+        chooseOption(world, story.myButton1);
+        EXPECT_EQ(story.storyStep, 0);
+        EXPECT_EQ(world.settings().getInt("step_slot1"), 3);
+        EXPECT_EQ(world.eventCount("error_catch_202401174438"), 1);
+
+        chooseOption(world, story.myButton1);
+        EXPECT_EQ(story.storyStep, 1);
+        EXPECT_EQ(world.settings().getInt("step_slot1"), 3) << "the next press stores nothing over the slot";
+    }
+}
+
+TEST(StorySteps, ADamagedStoredStepIsKeptWhenTheStoryOpensOnIt) {
     StoryWorld world;
-    PlayScreen_Script& story = storyAt(world, 3);
-    story.myButton1->getComponent<TaluneObject>()->stepAction = "404";
-    story.buttonName = "button1";
-    story.changeScreen();
+    Main::storyDictionaryConfig["4-action1"] = "-5";
+    PlayScreen_Script& story = storyAt(world, 4);
     EXPECT_EQ(story.storyStep, 0);
-    EXPECT_EQ(story.aLabelBasic, "Welcome, traveller.");
-    EXPECT_EQ(world.settings().getInt("step_slot1"), 404);
+    chooseOption(world, story.myButton1);
+    EXPECT_EQ(world.settings().getInt("step_slot1"), 4);
 }
 
 TEST(StorySteps, PlaysTheStepsSoundAndSetsTheMusicVolume) {
