@@ -1,4 +1,5 @@
-// The game's readers of outside input on arbitrary bytes: content tables, label tables,
+// The game's readers of outside input on arbitrary bytes: content tables (and the check of
+// a step's record), label tables,
 // story fight records, web answers, the status scramble and the lenient number checks.
 // Each either reads or refuses with its own error; nothing else may escape, and a status
 // line the game scrambles always reads back on the endpoint's side.
@@ -12,13 +13,20 @@
 #include "game/mainScripts/ValueParsing.h"
 #include "game/mainScripts/WebAnswer.h"
 #include "game/playScripts/StoryFightRecord.h"
+#include "game/playScripts/StoryRules.h"
 #include "protocol/StatusScramble.h"
 
 namespace {
 
 void contentTables(std::string_view text) {
     try {
-        talune::parseStoryTable(text, "fuzz");
+        const talune::ContentMap table = talune::parseStoryTable(text, "fuzz");
+        // The same table as both story tables: every step it names is judged without a fault.
+        for (int step = 0; step < 8; ++step) talune::isReadableStep(table, table, step);
+    } catch (const talune::ContentTableError&) {
+    }
+    try {
+        talune::parsePackagedStoryTable(text, "fuzz");
     } catch (const talune::ContentTableError&) {
     }
     talune::parseLabelTable(text, [](std::string_view) {});

@@ -10,6 +10,7 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   libmicrohttpd-dev libpq-dev postgresql wrk gnuplot-nox
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   fonts-roboto fonts-noto-core fonts-noto-cjk
   xvfb xauth fonts-dejavu-core librsvg2-bin sox vorbis-tools graphviz imagemagick pngquant gettext
 )

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class Scene;
-class Input;
 
 class TimedInputError : public std::runtime_error {
 public:
@@ -24,6 +24,7 @@ struct TimedInputCommand {
     int frames = 0;    // wait and hold
     Vec2 point;        // tap, in window pixels from the top-left corner
     int line = 0;
+    Key key = Key::Return;  // key
 };
 
 // The longest wait or hold of one script line: ten hours of frames.
