@@ -110,7 +110,7 @@ void Renderer::drawText(const ui::Text& text, const Node& node, const Affine& to
     if (layout.lines.empty()) return;
     const ui::FontKey font{text.fontPath, layout.fontSize, text.style};
     const int across = ui::horizontalSide(text.alignment), upDown = ui::verticalSide(text.alignment);
-    const Vec2 half = node.size * 0.5f;
+    const Vec2 half = text.area(node.size) * 0.5f;
     const float blockTop = upDown > 0 ? half.y : upDown == 0 ? layout.size.y / 2 : -half.y + layout.size.y;
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         batch.flush();  // a new line may push an older texture out of the cache

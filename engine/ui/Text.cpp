@@ -1,9 +1,16 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
+Vec2 Text::area(Vec2 rectSize) const {
+    return {std::max(0.0f, rectSize.x - 2 * sideMargin), rectSize.y};
+}
+
 const TextLayout& Text::layout(Vec2 rectSize, FontMetrics& metrics) const {
-    TextLayoutRequest request{text, {fontPath, fontSize, style}, rectSize, bestFit, minSize, maxSize, lineSpacing, wrap};
+    TextLayoutRequest request{text, {fontPath, fontSize, style}, area(rectSize), bestFit, minSize, maxSize, lineSpacing,
+                              wrap};
     if (!cache_ || !(cache_->request == request)) {
         TextLayout fresh = layoutText(request, metrics);
         cache_ = std::make_unique<Cached>(Cached{std::move(request), std::move(fresh)});

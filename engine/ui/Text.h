@@ -37,11 +37,17 @@ public:
     TextStyle style = TextStyle::Normal;
     std::vector<TextShadow> shadows;
     bool wrap = true;           // word wrap to the rect width; otherwise lines overflow
+    // Layer units kept clear at the left and at the right of the rect: the lines wrap and
+    // align inside what is left, so a text as wide as the screen stays off its edges.
+    float sideMargin = 0;
     bool raycastTarget = false;
 
     // The lines and font size this text takes in a rect of `rectSize`. Kept until a
     // setting that changes it does.
     const TextLayout& layout(Vec2 rectSize, FontMetrics& metrics) const;
+
+    // The part of a rect of `rectSize` that the lines are laid out and aligned in.
+    Vec2 area(Vec2 rectSize) const;
 
 private:
     struct Cached {

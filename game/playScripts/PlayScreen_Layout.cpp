@@ -25,6 +25,7 @@ namespace {
 
 // Off-white on the story pictures, lifted from them by the four dark shadows.
 const engine::Color kStoryTextColor = engine::Color::fromHex("#f4efe6");
+constexpr float kStoryTextSideMargin = 0.05f;  // of the screen width, kept clear at each side
 const engine::Color kOptionTextColor = engine::Color::fromHex("#ff758b");
 
 std::string storyFont() { return "fonts/" + Main::getLangLabel(Main::aFontType); }
@@ -89,6 +90,8 @@ void PlayScreen_Script::buildLayout() {
     mainLabel_text->bestFit = true;
     mainLabel_text->minSize = 0;
     mainLabel_text->maxSize = static_cast<int>(Main::aFontSize * w / 20);
+    // The rounded corners and camera cut-outs of phones would clip glyphs at the edges.
+    mainLabel_text->sideMargin = w * kStoryTextSideMargin;
     mainLabel_text->color = kStoryTextColor;
     for (const engine::Vec2 offset : {engine::Vec2{1, -1}, {-1, 2}, {2, -2}, {-2, -2}})
         mainLabel_text->shadows.push_back({offset});

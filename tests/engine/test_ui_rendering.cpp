@@ -149,18 +149,26 @@ TEST_F(RenderFixture, SlicedPicturesKeepTheirFrameAndMaterialsRecolour) {
     EXPECT_GT(grey.g, 100);
 }
 
-TEST_F(RenderFixture, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
-    Scene scene;
+// A yellow text of full blocks in a 200 x 200 label filling the screen.
+Text& blockText(Scene& scene, const std::string& blocks) {
     Node& layer = scene.createNode("Layer");
     layer.addComponent<engine::ui::UILayer>();
     Node& label = scene.createNode("label", &layer);
     label.size = {200, 200};
     Text& text = label.addComponent<Text>();
-    text.text = "\xe2\x96\x88\xe2\x96\x88";  // two full blocks
+    text.text = blocks;
     text.fontPath = "fonts/DejaVuSans";
     text.fontSize = 40;
     text.color = {1, 1, 0, 1};
     text.alignment = engine::ui::TextAlignment::UpperLeft;
+    return text;
+}
+
+const std::string kFullBlock = "\xe2\x96\x88";
+
+TEST_F(RenderFixture, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
+    Scene scene;
+    Text& text = blockText(scene, kFullBlock + kFullBlock);
     draw(scene);
     expectColour(at({-90, 80}), {255, 255, 0, 255}, "top left: yellow ink");
     expectColour(at({90, -80}), {0, 0, 0, 255}, "bottom right: nothing");
@@ -169,6 +177,19 @@ TEST_F(RenderFixture, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
     draw(scene);
     expectColour(at({90, -80}), {255, 255, 0, 255}, "bottom right: the text");
     expectColour(at({-90, 80}), {0, 0, 0, 255}, "top left: empty");
+}
+
+TEST_F(RenderFixture, ASideMarginKeepsTheTextOffBothEdgesOfItsRect) {
+    Scene scene;
+    Text& text = blockText(scene, kFullBlock);
+    text.sideMargin = 30;
+    draw(scene);
+    expectColour(at({-95, 80}), {0, 0, 0, 255}, "left edge: inside the margin, nothing");
+    expectColour(at({-60, 80}), {255, 255, 0, 255}, "just past the margin: the text");
+    text.alignment = engine::ui::TextAlignment::UpperRight;
+    draw(scene);
+    expectColour(at({95, 80}), {0, 0, 0, 255}, "right edge: inside the margin, nothing");
+    expectColour(at({60, 80}), {255, 255, 0, 255}, "just before the margin: the text");
 }
 
 TEST_F(RenderFixture, ScreenshotWritesWhatWasDrawn) {

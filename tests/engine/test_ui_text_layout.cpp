@@ -135,6 +135,10 @@ TEST(TextComponent, KeepsItsLayoutUntilASettingChanges) {
     text.text = "aaa bbb ccc";
     EXPECT_EQ(text.layout({20, 100}, metrics).lines.size(), 3u);
     EXPECT_EQ(text.layout({200, 100}, metrics).lines.size(), 1u) << "the rect grew";
+    text.sideMargin = 80;
+    EXPECT_EQ(text.layout({200, 100}, metrics).lines, (Lines{"aaa bbb", "ccc"})) << "the margins leave 40 of the 200";
+    text.sideMargin = 150;
+    EXPECT_EQ(text.area({200, 100}).x, 0) << "margins wider than the rect leave nothing, not less";
 }
 
 TEST(TextAlignment, NineWaysAcrossAndUp) {
