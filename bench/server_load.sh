@@ -46,13 +46,18 @@ for store in $stores; do
   database="$data/reports.sqlite"
   [ "$store" = postgresql ] && database="$(start_postgres)"
   mkdir -p "$data"
-  taskset -c 0,1 "$server" --listen 127.0.0.1:0 --data-dir "$data" --database "$database" \
+  taskset -c "${TALUNE_SERVER_CORES:-0,1}" "$server" --listen 127.0.0.1:0 --data-dir "$data" --database "$database" \
     --rules server/sample_rules.conf --threads 2 > "$scratch/port" 2> "$scratch/server-$store.log" &
   server_pid=$!
   for _ in $(seq 100); do grep -q listening "$scratch/port" && break; sleep 0.05; done
   port=$(sed -n 's/.*:\([0-9]*\)$/\1/p' "$scratch/port")
   taskset -c "$wrk_cores" wrk -t"$wrk_threads" -c"$connections" -d"${seconds}s" --timeout 10s \
     -s bench/server/queries.lua "http://127.0.0.1:$port" > "$scratch/wrk-$store.txt"
+  # The server's own view: the bucket of its request-time histogram that holds the 99th
+  # percentile, free of the client's scheduling on a shared machine.
+  server_p99=$(curl -s "http://127.0.0.1:$port/metrics" | awk -F'[{}" ]+' '
+    /^talune_request_seconds_bucket/ { le[n] = $3; count[n++] = $NF }
+    END { for (i = 0; i < n; i++) if (count[i] >= 0.99 * count[n - 1]) { print (le[i] == "+Inf" ? "+Inf" : le[i] * 1000) " ms"; exit } }')
   kill -TERM "$server_pid"
   wait "$server_pid"
   server_pid=""
@@ -61,6 +66,7 @@ for store in $stores; do
   answered=$(sed -n 's/^answered_200 //p' "$scratch/wrk-$store.txt")
   echo "== $store: $connections connections, ${seconds} s, server on cores 0-1, wrk on $wrk_cores"
   grep -E '^(requests/s|p50_ms|p99_ms|max_ms|answered_|socket_errors)' "$scratch/wrk-$store.txt"
+  echo "server_p99 <= $server_p99 (first line to answer, from /metrics)"
   # wrk stops counting at its deadline while requests are still on their way: those were
   # stored and answered too, but never counted. At most one per connection.
   echo "reports_stored $stored (answered 200: $answered, still on their way at wrk's deadline: $((stored - answered)))"

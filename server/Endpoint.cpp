@@ -18,6 +18,7 @@ struct Endpoint::Request {
     std::string uri;  // as sent, query included and still percent-encoded
     MHD_Connection* connection = nullptr;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    bool headersSeen = false;
     // Filled by the writer thread before the connection is resumed.
     bool stored = false;
     bool waiting = false;
@@ -39,8 +40,11 @@ void* startRequest(void*, const char* uri, MHD_Connection* connection) {
 MHD_Result handle(void* self, MHD_Connection* connection, const char*, const char* method, const char*, const char*,
                   std::size_t* uploadSize, void** context) {
     auto& request = *static_cast<Endpoint::Request*>(*context);
-    // A body, which no endpoint takes, is read and dropped.
-    if (*uploadSize != 0) {
+    // The first call comes with the headers alone: an answer queued then would make the
+    // library close the connection, so it waits for the whole request. A body, which no
+    // endpoint takes, is read and dropped.
+    if (!request.headersSeen || *uploadSize != 0) {
+        request.headersSeen = true;
         *uploadSize = 0;
         return MHD_YES;
     }
@@ -74,7 +78,8 @@ Endpoint::Endpoint(EndpointOptions options, RulesSource& rules, ReportWriter& wr
         MHD_OPTION_LISTEN_BACKLOG_SIZE, 4096u,
         // Request line and headers together: a status line with every field filled is
         // far below this; anything longer is refused by the library before it reaches us.
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<std::size_t>(64 * 1024), MHD_OPTION_END);
+        // The library clears this much for every request, so it stays small.
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<std::size_t>(16 * 1024), MHD_OPTION_END);
     if (!daemon_)
         throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
     const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT);

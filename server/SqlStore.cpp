@@ -19,7 +19,9 @@ void SqlStore::createSchema(const std::string& idColumn) {
             ", received_at BIGINT NOT NULL, device_hash TEXT NOT NULL, platform TEXT NOT NULL,"
             " timezone TEXT NOT NULL, progress INTEGER NOT NULL, version TEXT NOT NULL, system TEXT NOT NULL,"
             " language TEXT NOT NULL, is_new INTEGER NOT NULL, device_language TEXT NOT NULL)");
-    execute("CREATE INDEX IF NOT EXISTS reports_by_device ON reports (device_hash, id)");
+    // No index on the device: reports only ever go to the end of the table, so a batch
+    // touches a handful of pages; an index keyed by a hash would touch one page per report.
+    // The report command reads everything once and sorts as it goes.
     execute("CREATE TABLE IF NOT EXISTS builds (platform TEXT NOT NULL, version TEXT NOT NULL,"
             " PRIMARY KEY (platform, version))");
     execute("CREATE TABLE IF NOT EXISTS rejected_queries (day BIGINT PRIMARY KEY, count BIGINT NOT NULL)");

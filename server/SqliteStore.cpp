@@ -2,6 +2,11 @@
 // command, health checks) never wait for the writer and a crash loses no committed batch.
 #include <sqlite3.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "server/SqlStore.h"
 
 namespace talune::server {
@@ -47,18 +52,32 @@ public:
         // the sync that only a power cut would need, which would cap the rate of batches.
         execute("PRAGMA synchronous = NORMAL");
         createSchema("INTEGER PRIMARY KEY");
+        // Checkpoints copy the log into the database file and sync it, which takes tens of
+        // milliseconds; a commit that ran one would hold every answer of its batch that long.
+        // The store that records runs them from a thread of its own instead, which never
+        // blocks the writer.
+        execute("PRAGMA wal_autocheckpoint = 0");
         insertReport_ = std::make_unique<Statement>(
             db_, "INSERT INTO reports (received_at, device_hash, platform, timezone, progress, version, system,"
                  " language, is_new, device_language) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         insertBuild_ = std::make_unique<Statement>(db_, "INSERT OR IGNORE INTO builds (platform, version) VALUES (?, ?)");
     }
     ~SqliteStore() override {
+        if (checkpoints_.joinable()) {
+            {
+                std::lock_guard lock(checkpointMutex_);
+                stopping_ = true;
+            }
+            checkpointWake_.notify_all();
+            checkpoints_.join();
+        }
         insertReport_.reset();
         insertBuild_.reset();
         sqlite3_close(db_);
     }
 
     void record(const std::vector<StoredReport>& reports) override {
+        if (!checkpoints_.joinable()) checkpoints_ = std::thread([this] { checkpointEvery(std::chrono::milliseconds(250)); });
         execute("BEGIN IMMEDIATE");
         try {
             for (const StoredReport& r : reports) {
@@ -116,8 +135,30 @@ protected:
     }
 
 private:
+    void checkpointEvery(std::chrono::milliseconds interval) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return;
+        }
+        sqlite3_busy_timeout(db, 1000);
+        std::unique_lock lock(checkpointMutex_);
+        do {
+            lock.unlock();
+            // Passive: copies what no reader still needs, never waits for the writer.
+            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+        } while (!checkpointWake_.wait_for(lock, interval, [this] { return stopping_; }));
+        lock.unlock();
+        sqlite3_close(db);  // the last connection checkpoints the rest
+    }
+
     std::string path_;
     sqlite3* db_ = nullptr;
+    std::mutex checkpointMutex_;
+    std::condition_variable checkpointWake_;
+    bool stopping_ = false;
+    std::thread checkpoints_;
     std::unique_ptr<Statement> insertReport_, insertBuild_;
 };
 
