@@ -96,15 +96,19 @@ std::uint64_t Endpoint::drain(std::chrono::milliseconds grace) {
         // Connections the system already took in, but the server not yet, are served
         // too: closing the socket on them would reset them unanswered.
         ::fcntl(listening, F_SETFL, ::fcntl(listening, F_GETFL) | O_NONBLOCK);
+        bool added = false;
         for (;;) {
             sockaddr_storage peer{};
             socklen_t size = sizeof peer;
             const int accepted = ::accept(listening, reinterpret_cast<sockaddr*>(&peer), &size);
             if (accepted < 0) break;
-            if (MHD_add_connection(daemon_, accepted, reinterpret_cast<sockaddr*>(&peer), size) != MHD_YES)
-                ::close(accepted);
+            if (MHD_add_connection(daemon_, accepted, reinterpret_cast<sockaddr*>(&peer), size) == MHD_YES) added = true;
+            else ::close(accepted);
         }
         ::close(listening);
+        // Their requests are already sent; this lets the event loops read them, so that
+        // they count as under way below.
+        if (added) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     const auto deadline = std::chrono::steady_clock::now() + grace;
     const auto waitForOpenRequests = [this](std::chrono::steady_clock::time_point until) {

@@ -144,7 +144,9 @@ void writeReportChart(const Summary& summary, const std::filesystem::path& png) 
         gp << "unset xdata\nset xtics autofreq\nset format x '%g'\nset title 'Story funnel: copies that reached each step'\n"
            << "set xlabel 'story step'\nset ylabel 'copies'\n";
         if (summary.furthestSteps.empty()) gp << "set xrange [0:1]\nplot NaN notitle\n";
-        else gp << "set xrange [0:*]\nplot " << quoted(folder / "funnel.dat") << " using 1:2 with steps lw 2 title 'reached'\n";
+        else
+            gp << "set xrange [0:" << summary.furthestSteps.back().step + 1 << "]\nplot " << quoted(folder / "funnel.dat")
+               << " using 1:2 with steps lw 2 title 'reached'\n";
         gp << "unset multiplot\n";
     }
     runGnuplot(script);
