@@ -1,5 +1,6 @@
 #include "game/mainScripts/WebAnswer.h"
 
+#include "game/mainScripts/AsciiCase.h"
 #include "protocol/AnswerMarkers.h"
 
 namespace talune {
@@ -16,7 +17,10 @@ WebAnswer readWebAnswer(std::string_view text) {
 }
 
 bool asksForUpdate(std::string_view line, std::string_view platform, std::string_view version) {
-    return contains(line, markers::kUpdateScreen) && contains(line, markers::updateTarget(platform, version));
+    // The target in either letter case: the endpoint reads the build from the upper-cased
+    // status line, so it cannot know how a version such as "3.1.0-rc1" was written.
+    return contains(line, markers::kUpdateScreen) &&
+           contains(asciiLowerCase(line), asciiLowerCase(markers::updateTarget(platform, version)));
 }
 
 bool wantsWebSiteUpdate(std::string_view line) { return contains(line, markers::kUpdateWebSite); }

@@ -16,7 +16,8 @@ struct WebAnswer {
 WebAnswer readWebAnswer(std::string_view text);
 
 // An update is asked for when the line carries "update_screen#" and the target of this
-// build: "#" + the platform's first letter + the version + "#" ("#a3.0.0#" for android 3.0.0).
+// build: "#" + the platform's first letter + the version + "#" ("#a3.0.0#" for android 3.0.0),
+// in any letter case.
 bool asksForUpdate(std::string_view line, std::string_view platform, std::string_view version);
 
 // The answer wants the update button to open the web site rather than the store page.

@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, UpdateTrigger, ::testing::Values(
     UpdateCase{"update_screen##a3.0.0#", "ios", false},
     UpdateCase{"update_screen##i3.0.0#", "ios", true},
     UpdateCase{"update_screen##p3.0.0#", "pc", true},
+    // The endpoint knows the build only from the upper-cased status line.
+    UpdateCase{"update_screen##A3.0.0#", "android", true},
     UpdateCase{"xx update_screen# yy #a3.0.0# zz", "android", true},
     UpdateCase{"#a3.0.0#", "android", false},
     UpdateCase{"update_screen##a3.0.1#", "android", false},

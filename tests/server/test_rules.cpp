@@ -147,6 +147,11 @@ TEST(Answers, CarryEachMarkerTheGameReads) {
     const std::string answer = rules.answerFor(report("ANDROID", "2.1.0"));
     EXPECT_FALSE(talune::asksForUpdate(answer, "android", "2.1.1"));
     EXPECT_FALSE(talune::asksForUpdate(answer, "ios", "2.1.0"));
+    // The report carries the version upper-cased; the build's own spelling still matches.
+    const std::string candidate = rules.answerFor(report("ANDROID", "2.1.0-RC1"));
+    EXPECT_TRUE(talune::asksForUpdate(candidate, "android", "2.1.0-rc1"));
+    EXPECT_TRUE(talune::asksForUpdate(candidate, "android", "2.1.0-RC1"));
+    EXPECT_FALSE(talune::asksForUpdate(candidate, "android", "2.1.0-rc2"));
 }
 
 TEST(Answers, LaterRulesOverrideEarlierOnesAndNothingAsksForNothing) {
