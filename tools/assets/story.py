@@ -150,25 +150,58 @@ def tower_top(svg, rng):
             fg.place(fg.talune(svg, back=True), 420, 1260, 420)]
 
 
+# Vuzeza's wall: black stone that shines, the stolen light glowing cold behind it.
+WALL_BLACK = "#262b3b"
+ICE = "#bfe6ff"
+
+
+def closed_eye(svg, cx, cy, width, keyhole=False):
+    """The gate of the wall: an eye carved in the stone, shut, its lashes hanging from the lid."""
+    half, height = width / 2, width * 0.24
+    lid = f"M{cx - half} {cy} Q{cx} {cy + height * 1.2} {cx + half} {cy}"
+    socket = svg.radial([(0, "#58627f"), (1, "#2f3549")], cy=0.4)
+    parts = [path(f"M{cx - half} {cy} Q{cx} {cy - height * 2} {cx + half} {cy} Q{cx} {cy + height * 2} {cx - half} {cy} Z",
+                  socket, stroke=ICE, stroke_width=width * 0.012, stroke_opacity=0.55),
+             path(f"M{cx - half * 0.8} {cy - height * 0.35} Q{cx} {cy - height * 1.5} {cx + half * 0.8} {cy - height * 0.35}",
+                  "none", stroke=ICE, stroke_width=width * 0.012, opacity=0.45),
+             path(lid, "none", stroke=INK, stroke_width=width * 0.05),
+             path(lid, "none", stroke=ICE, stroke_width=width * 0.014, opacity=0.8)]
+    for i in range(1, 8):
+        t = i / 8
+        x, y = cx - half + 2 * half * t, cy + 2.4 * height * t * (1 - t)
+        parts.append(line(x, y, x + (t - 0.5) * width * 0.12, y + width * 0.11, INK, width * 0.02))
+    if keyhole:  # in the middle of the lid, where the pupil would be
+        kx, ky, k = cx, cy + height * 0.6, width * 0.03
+        parts += [circle(kx, ky, k * 1.9, "none", stroke=ICE, stroke_width=k * 0.35, opacity=0.7),
+                  circle(kx, ky - k * 0.3, k * 0.7, "#05060c"),
+                  poly([(kx - k * 0.35, ky), (kx + k * 0.35, ky), (kx + k * 0.6, ky + k * 1.1), (kx - k * 0.6, ky + k * 1.1)],
+                       "#05060c")]
+    return "".join(parts)
+
+
+def shining_stone(svg, y, height):
+    """The wall's black blocks, with cold light running along their edges."""
+    parts = [sc.stone_wall(svg, y, height, WALL_BLACK)]
+    for x in range(40, W, 230):
+        parts.append(line(x, y + 30, x + 120, y + height - 40, ICE, 6, opacity=0.3))
+    parts.append(line(0, y + 6, W, y + 6, ICE, 8, opacity=0.5))
+    return "".join(parts)
+
+
 def wall_night(svg, rng):
     return night_sky(svg, rng, (820, 260), crescent=True) + [
+        sc.glow(svg, 540, 820, 760, ICE, 0.55),
         sc.ridge(rng, svg, 950, 140, shade(TEAL, -0.55)),
-        sc.stone_wall(svg, 820, 480),
-        rect(420, 900, 240, 400, shade(NIGHT, -0.4), rx=120, **outlined(10)),
-        sc.lantern(svg, 330, 860, 60), sc.lantern(svg, 750, 860, 60),
+        shining_stone(svg, 820, 480),
+        closed_eye(svg, 540, 1040, 300),
         sc.ground(svg, 1300), fg.place(fg.talune(svg, back=True), 540, 1620, 320)]
 
 
 def wall_gate(svg, rng):
-    wood = svg.linear([(0, "#6b4a34"), (1, "#3a271c")])
-    parts = [rect(0, 0, W, H, shade(NIGHT, -0.2)), sc.stone_wall(svg, 120, 1250),
-             path("M240 1370 V620 A300 300 0 0 1 840 620 V1370 Z", wood, **outlined(12))]
-    for x in range(300, 800, 90):
-        parts.append(line(x, 420, x, 1370, INK, 20))
-    parts += [line(240, 800, 840, 800, INK, 26), line(240, 1100, 840, 1100, INK, 26),
-              circle(700, 960, 34, AMBER, **outlined(8)),
-              sc.lantern(svg, 140, 600, 70), sc.lantern(svg, 940, 600, 70), sc.ground(svg, 1370, "#2a2238")]
-    return parts
+    return [rect(0, 0, W, H, shade(NIGHT, -0.2)), sc.glow(svg, 540, 200, 700, ICE, 0.4),
+            shining_stone(svg, 120, 1250),
+            closed_eye(svg, 540, 860, 820, keyhole=True),
+            sc.ground(svg, 1370, "#2a2238")]
 
 
 def witch_house(svg, rng):
