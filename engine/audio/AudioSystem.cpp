@@ -14,10 +14,14 @@ namespace {
 constexpr int kChannels = 64;
 }
 
-AudioClip::~AudioClip() {
+AudioClip::~AudioClip() { release(); }
+
+void AudioClip::release() {
     if (!Mix_QuerySpec(nullptr, nullptr, nullptr)) return;
     if (chunk_) Mix_FreeChunk(chunk_);
     if (stream_) Mix_FreeMusic(stream_);
+    chunk_ = nullptr;
+    stream_ = nullptr;
 }
 
 bool AudioSystem::open(const Resources& resources, bool silent) {
@@ -42,6 +46,9 @@ void AudioSystem::close() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    // Channels may still hold clips; their sounds go now, while the mixer can free them.
+    for (auto* cache : {&clips_, &streams_})
+        for (auto& [path, clip] : *cache) clip->release();
     clips_.clear();
     streams_.clear();
     streamOwner_ = nullptr;

@@ -30,6 +30,10 @@ public:
     bool loaded() const { return chunk_ != nullptr || stream_ != nullptr; }
 
 private:
+    friend class AudioSystem;
+    // Frees the sound while the mixer is still open; the clip reads as not loaded after.
+    void release();
+
     std::string path_;
     Mix_Chunk* chunk_ = nullptr;
     Mix_Music* stream_ = nullptr;
