@@ -28,7 +28,8 @@ const char* const kUsage =
     "  --version             print the version\n"
     "  --help                print this text\n"
     "\n"
-    "In the window: F11 toggles fullscreen, F2 shakes the phone, Escape goes back.\n";
+    "In the window: F11 toggles fullscreen, F2 shakes the phone, Escape goes back, M mutes\n"
+    "all sound. The window's size, place and fullscreen are kept for the next run.\n";
 
 namespace {
 
@@ -52,6 +53,7 @@ void parseWindow(const std::string& text, engine::RunOptions& run) {
     if (x == std::string::npos) throw UsageError("--window needs WIDTHxHEIGHT, not \"" + text + "\"");
     run.width = parsePositive("--window", text.substr(0, x), engine::kMaxScreenSide);
     run.height = parsePositive("--window", text.substr(x + 1), engine::kMaxScreenSide);
+    run.windowSizeChosen = true;
 }
 
 engine::RendererChoice parseRenderer(const std::string& text) {

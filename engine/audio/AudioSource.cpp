@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/SoundSwitches.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ void AudioSource::play() {
         audio().claimStream(this);
         Mix_VolumeMusic(mixVolume(volume_));
         Mix_PlayMusic(clip_->stream(), loop ? -1 : 0);
+        holdMusicWhileSilenced();
         return;
     }
     channel_ = audio().claimChannel(this);

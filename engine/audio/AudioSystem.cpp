@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/audio/SoundSwitches.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 
@@ -39,6 +40,7 @@ bool AudioSystem::open(const Resources& resources, bool silent) {
     Mix_AllocateChannels(kChannels);
     owners_.assign(kChannels, nullptr);
     open_ = true;
+    muteAllSound(allSoundMuted());
     return true;
 }
 

@@ -6,7 +6,12 @@
 
 namespace engine {
 
-enum class Key { Return, KeypadEnter, Escape, Up, Down, Left, Right, Space, Backspace, Fire, Shake, Fullscreen, Count };
+// Accept is a controller's A button, which presses what has the focus (Return does too on a
+// keyboard); Mute and ReadAloud switch all sound and the reading aloud.
+enum class Key {
+    Return, KeypadEnter, Escape, Up, Down, Left, Right, Space, Backspace, Fire, Shake, Fullscreen,
+    Accept, Mute, ReadAloud, Count
+};
 
 // The input of one frame, filled by the backend (a window, or a script when headless)
 // before the frame runs, and read by the UI and the behaviours during it.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSwitches.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -30,6 +31,8 @@ void resetProcessState() {
     ui::resetEventSystem();
     ui::UILayer::restartCreationOrder();
     audio().reset();
+    pauseAllSound(false);
+    muteAllSound(false);
     render::FontCache::shared().reset();
     render::SpriteStore::shared().reset();
     render::useAssetResources(nullptr);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundSwitches.h"
 #include "engine/runtime/Frame.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/SceneDump.h"
 #include "engine/runtime/TimedInput.h"
+#include "engine/runtime/WindowPlacement.h"
+#include "engine/runtime/WindowVisibility.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -35,6 +39,11 @@ constexpr std::uint32_t kHeadlessSeed = 1;
 
 // Longer than any outside service may take (the HTTP client's total timeout included).
 constexpr std::chrono::seconds kOutsideWorkWait{35};
+
+// The player's choice of silence, kept between runs.
+constexpr const char* kMutedKey = "sound_muted";
+// How long a hidden window sleeps between looks at its events.
+constexpr int kHiddenWaitMs = 100;
 
 struct SdlDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -61,9 +70,43 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     case SDLK_RCTRL: return Key::Fire;
     case SDLK_F2: return Key::Shake;
     case SDLK_F11: return Key::Fullscreen;
+    case SDLK_AUDIOMUTE: return Key::Mute;
     default: return std::nullopt;
     }
 }
+
+// Letter keys switch things only while no text is being typed, where they are letters.
+std::optional<Key> letterKeyOf(SDL_Keycode code) {
+    if (ui::keyboardFocus()) return std::nullopt;
+    switch (code) {
+    case SDLK_m: return Key::Mute;
+    case SDLK_r: return Key::ReadAloud;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<Key> controllerKeyOf(Uint8 button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return Key::Accept;
+    case SDL_CONTROLLER_BUTTON_B: return Key::Escape;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+    default: return std::nullopt;
+    }
+}
+
+std::vector<DesktopArea> monitors() {
+    std::vector<DesktopArea> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+SettingsStore* settingsStore() { return hasPlatform() && platform().settings ? &platform().settings.get() : nullptr; }
 
 // The window, its renderer and the events that reach the game through them.
 class Display {
@@ -73,8 +116,14 @@ public:
             surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_ARGB8888));
             if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
         } else {
-            window_.reset(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                           o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+            placement_ = {0, 0, o.width, o.height, false, false};
+            if (SettingsStore* store = settingsStore())
+                placement_ = fitOnDesktop(keptWindowPlacement(*store, o.width, o.height, o.windowSizeChosen), monitors());
+            const int x = placement_.positioned ? placement_.x : SDL_WINDOWPOS_CENTERED;
+            const int y = placement_.positioned ? placement_.y : SDL_WINDOWPOS_CENTERED;
+            window_.reset(SDL_CreateWindow(o.title.c_str(), x, y, placement_.width, placement_.height,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                               (placement_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
             if (window_) chooseRenderer(o.renderer);
             SDL_StartTextInput();
         }
@@ -91,6 +140,19 @@ public:
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
         input().setScreenSize(w, h);
+    }
+
+    ~Display() {
+        SettingsStore* store = settingsStore();
+        if (!window_ || !store) return;
+        keepWindowPlacement(*store, placement_);
+        store->save();
+    }
+
+    bool running() const { return visibility_.running(); }
+    // A hidden window waits for its events instead of turning over empty frames.
+    void waitWhileHidden() const {
+        if (!visibility_.running()) SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);
     }
 
     // Returns false when the player closes the window.
@@ -120,28 +182,27 @@ public:
             case SDL_TEXTINPUT: in.typeText(e.text.text); break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (auto k = keyOf(e.key.keysym.sym)) {
+                if (auto k = keyOf(e.key.keysym.sym) ? keyOf(e.key.keysym.sym) : letterKeyOf(e.key.keysym.sym)) {
                     if (*k == Key::Fullscreen) toggleFullscreen();
                     in.keyPress(*k);
                 }
                 break;
             case SDL_KEYUP:
-                if (auto k = keyOf(e.key.keysym.sym)) in.keyRelease(*k);
+                if (auto k = keyOf(e.key.keysym.sym) ? keyOf(e.key.keysym.sym) : letterKeyOf(e.key.keysym.sym))
+                    in.keyRelease(*k);
                 break;
             case SDL_CONTROLLERDEVICEADDED:
                 if (!controller_) controller_.reset(SDL_GameControllerOpen(e.cdevice.which));
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
                 if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) in.keyPress(Key::Fire);
+                if (auto k = controllerKeyOf(e.cbutton.button)) in.keyPress(*k);
                 break;
             case SDL_CONTROLLERBUTTONUP:
                 if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) in.keyRelease(Key::Fire);
+                if (auto k = controllerKeyOf(e.cbutton.button)) in.keyRelease(*k);
                 break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) scene.broadcastFocus(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) scene.broadcastFocus(false);
-                break;
+            case SDL_WINDOWEVENT: windowEvent(e.window, scene); break;
             case SDL_APP_WILLENTERBACKGROUND: scene.broadcastPause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: scene.broadcastPause(false); break;
             default: break;
@@ -219,9 +280,32 @@ private:
         return false;
     }
 
+    bool fullscreen() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
     void toggleFullscreen() {
-        const bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        placement_.fullscreen = !fullscreen();
+        SDL_SetWindowFullscreen(window_.get(), placement_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+
+    void windowEvent(const SDL_WindowEvent& w, Scene& scene) {
+        switch (w.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateScreenSize();
+            // The size kept is the window's own, not the screen it fills when fullscreen.
+            if (!fullscreen()) SDL_GetWindowSize(window_.get(), &placement_.width, &placement_.height);
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            if (!fullscreen()) placement_ = {w.data1, w.data2, placement_.width, placement_.height, true, false};
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: scene.broadcastFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: scene.broadcastFocus(false); break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED: visibility_.hide(scene); break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: visibility_.show(scene); break;
+        default: break;
+        }
     }
 
     bool headless_;
@@ -229,10 +313,20 @@ private:
     SdlPtr<SDL_Surface> surface_;
     SdlPtr<SDL_Renderer> renderer_;
     SdlPtr<SDL_GameController> controller_;
+    WindowPlacement placement_;
+    WindowVisibility visibility_;
 };
 
 // A script from a pipe may take its time, but not for ever.
 constexpr std::chrono::seconds kScriptReadWait{10};
+
+void switchMute() {
+    muteAllSound(!allSoundMuted());
+    if (SettingsStore* store = settingsStore()) {
+        store->setInt(kMutedKey, allSoundMuted() ? 1 : 0);
+        store->save();
+    }
+}
 
 std::string readTimedInput(const std::string& path) {
     FileText script = readWholeFile(path, kMaxScriptBytes, kScriptReadWait);
@@ -309,6 +403,7 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
     // A headless run has nobody to hear it: it opens no sound device at all (a silent one
     // still runs a mixing thread, and closing it holds up the exit).
     if (!options.headless) audio().open(resources, false);
+    if (SettingsStore* store = settingsStore()) muteAllSound(store->getInt(kMutedKey) != 0);
     render::useAssetResources(&resources);
 
     int exitCode = 0;
@@ -336,12 +431,18 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
             for (;;) {
                 const Uint64 frameStart = SDL_GetPerformanceCounter();
                 if (!display.pollEvents(scene)) break;
+                if (!display.running()) {
+                    display.waitWhileHidden();
+                    pacer = Pacer{};  // back from hiding: no frames to catch up
+                    continue;
+                }
                 if (scriptRunning) scriptRunning = player->prepareFrame(scene, in);
                 const bool framesLeft = options.frames && frames < *options.frames;
                 if (!scriptRunning && !framesLeft && (options.headless || options.frames || player)) break;
                 // Headless frames do not wait for the clock, so they wait for outside answers
                 // instead: the run plays the same on any machine.
                 if (options.headless) mainThread().waitForOutsideWork(kOutsideWorkWait);
+                if (in.keyDown(Key::Mute)) switchMute();
                 runFrame(scene, in);
                 ++frames;
                 if (scene.takeReloadRequest()) {

@@ -23,6 +23,9 @@ struct RunOptions {
     std::optional<int> frames;  // run at least this many frames
     int width = 540;
     int height = 960;
+    // The size was asked for (the command line's), so it wins over the size kept from the
+    // last run; the window's place and fullscreen are kept all the same.
+    bool windowSizeChosen = false;
     std::string script;         // timed input file
     std::string screenshot;     // PNG written after the last frame
     bool dumpScene = false;     // node tree printed after the last frame

@@ -42,7 +42,8 @@ Key keyNamed(const std::string& name, int line) {
     static const std::pair<const char*, Key> names[] = {
         {"Return", Key::Return}, {"KeypadEnter", Key::KeypadEnter}, {"Escape", Key::Escape},
         {"Up", Key::Up}, {"Down", Key::Down}, {"Left", Key::Left}, {"Right", Key::Right},
-        {"Space", Key::Space}, {"Backspace", Key::Backspace}, {"Fire", Key::Fire}};
+        {"Space", Key::Space}, {"Backspace", Key::Backspace}, {"Fire", Key::Fire}, {"Accept", Key::Accept},
+        {"Mute", Key::Mute}, {"ReadAloud", Key::ReadAloud}};
     for (auto& [n, k] : names)
         if (name == n) return k;
     throw lineError(line, "unknown key \"" + name + "\"");

@@ -231,3 +231,47 @@ TEST_F(CommandLineTest, ASaveThatFailsIsToldOnceOnScreen) {
     EXPECT_EQ(findNode(dumps[1], "SaveNotice"), nullptr);
     EXPECT_EQ(talune("settings get step_slot1 " + dataDir()).out, "5\n") << "nothing saved before is lost";
 }
+
+// The window comes back where and as the player left it: what the store holds opens the
+// window, and what the window was is written back when the game ends.
+TEST_F(CommandLineTest, TheWindowKeepsItsPlaceSizeAndFullscreenBetweenRuns) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    auto play = [&](const std::string& extra) {
+        const std::string run = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1200x1100x24' '" +
+                                std::string(TALUNE_BINARY) + "' --frames 20 " + extra + " " + dataDir() +
+                                " --setting web_endpoint=http://127.0.0.1:1 --setting remote_config= >/dev/null 2>&1";
+        return std::system(run.c_str());
+    };
+    auto kept = [&] {
+        std::string placement;
+        for (const char* key : {"window_x", "window_y", "window_width", "window_height", "window_fullscreen"})
+            placement += talune(std::string("settings get ") + key + " " + dataDir()).out;
+        return placement;
+    };
+    ASSERT_EQ(play(""), 0);
+    EXPECT_EQ(talune("settings get window_width " + dataDir()).out + talune("settings get window_height " + dataDir()).out,
+              "540\n960\n") << "a first run keeps the phone-shaped default";
+
+    for (const char* kv : {"window_x int 130", "window_y int 40", "window_width int 420", "window_height int 800"})
+        ASSERT_EQ(talune(std::string("settings set ") + kv + " " + dataDir()).code, 0);
+    ASSERT_EQ(play(""), 0);
+    EXPECT_EQ(kept(), "130\n40\n420\n800\n0\n");
+
+    ASSERT_EQ(play("--window 360x640"), 0);
+    EXPECT_EQ(kept(), "130\n40\n360\n640\n0\n") << "a size asked for wins over the kept one";
+
+    ASSERT_EQ(talune("settings set window_fullscreen int 1 " + dataDir()).code, 0);
+    ASSERT_EQ(play(""), 0);
+    EXPECT_EQ(kept(), "130\n40\n360\n640\n1\n") << "fullscreen comes back, with the window's own size kept beneath";
+}
+
+TEST_F(CommandLineTest, TheMuteKeySwitchesAllSoundAndIsKept) {
+    const fs::path script = dir / "mute.txt";
+    std::ofstream(script) << "wait 5\nkey Mute\nwait 2\n";
+    const std::string run = "--headless --script '" + script.string() + "' " + dataDir() +
+                            " --setting web_endpoint=http://127.0.0.1:1 --setting remote_config=";
+    ASSERT_EQ(talune(run).code, 0);
+    EXPECT_EQ(talune("settings get sound_muted " + dataDir()).out, "1\n");
+    ASSERT_EQ(talune(run).code, 0);
+    EXPECT_EQ(talune("settings get sound_muted " + dataDir()).out, "0\n") << "the key switches back what was kept";
+}
