@@ -29,7 +29,8 @@ const char* const kUsage =
     "  --help                print this text\n"
     "\n"
     "In the window: F11 toggles fullscreen, F2 shakes the phone, Escape goes back, M mutes\n"
-    "all sound. The window's size, place and fullscreen are kept for the next run.\n";
+    "all sound, R switches reading the story aloud. The window's size, place and fullscreen\n"
+    "are kept for the next run.\n";
 
 namespace {
 

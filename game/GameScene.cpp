@@ -9,6 +9,7 @@
 #include "engine/services/RatingDialog.h"
 #include "game/mainScripts/AdvertUnits.h"
 #include "game/mainScripts/Main.h"
+#include "game/mainScripts/ReadAloud.h"
 
 void buildGameScene() {
     engine::Services& services = engine::services();
@@ -23,5 +24,7 @@ void buildGameScene() {
 
     engine::Node& camera = engine::Node::create("Main Camera");
     camera.tag = "MainCamera";
-    engine::Node::create("Main").addComponent<Main>();
+    engine::Node& main = engine::Node::create("Main");
+    main.addComponent<Main>();
+    main.addComponent<talune::ReadAloudKey>();
 }

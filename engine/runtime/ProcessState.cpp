@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSwitches.h"
+#include "engine/audio/Speech.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -25,6 +26,7 @@ void resetProcessState() {
     // post to the main-thread queue: they go first, then the queue is emptied.
     setServices(nullptr);
     setPlatform(nullptr);
+    setSpeaker(nullptr);
     mainThread().reset();
     input() = Input{};
     seedRandomFromEntropy();

@@ -15,6 +15,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundSwitches.h"
+#include "engine/audio/Speech.h"
 #include "engine/runtime/Frame.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -467,6 +468,7 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
         }
         scene.clear();
     }
+    setSpeaker(nullptr);
     audio().close();
     render::useAssetResources(nullptr);
     // SDL2_ttf stays open: the font cache lives to the end of the process and closes its

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
 #include "game/actionScripts/ActionPlayScreen_Script.h"
 #include "game/actionScripts/ActionWorld.h"
@@ -14,6 +15,7 @@
 #include "game/mainScripts/CameraScript.h"
 #include "game/mainScripts/LanguageMenu.h"
 #include "game/mainScripts/Main.h"
+#include "game/mainScripts/ReadAloud.h"
 #include "game/mainScripts/ScreenRoutes.h"
 
 namespace talune {
@@ -22,6 +24,7 @@ namespace {
 constexpr float kCornerButtonAlpha = 0.4f;
 const engine::Color kMenuLabelColor{173.0f / 255, 224.0f / 255, 174.0f / 255, 1};
 const engine::Color kBlack{0, 0, 0, 1};
+constexpr const char* kReadAloudRow = "readAloudRow";
 
 } // namespace
 
@@ -106,10 +109,36 @@ void ControlPanel_Script::createLanguageMenu() {
         button.aTextColor = isCurrent ? kBlack : kMenuLabelColor;
         button.StartCreate();
     }
+    createReadAloudRow(menu);
     mySettingViewObject->setActive(false);
 }
 
+// A row across the menu above the languages, in the look of the language buttons.
+void ControlPanel_Script::createReadAloudRow(engine::Node& menu) {
+    const engine::Vec2 size = languageButtonSize(menu.size);
+    auto& row = engine::Node::create(kReadAloudRow, &menu).addComponent<ButtonClicker>();
+    row.buttonWidth = menu.size.x;
+    row.buttonHeight = size.y;
+    row.buttonPosition = {0, menu.size.y / 2 + size.y * 0.6f, 0};
+    row.buttonText = readAloudLabel();
+    row.buttonSprite = "selected-button-choose-circle";
+    row.clickedSprite = "selected-menu-circle3";
+    row.aTextColor = kMenuLabelColor;
+    row.aTextColorClicked = kBlack;
+    row.StartCreate();
+    readAloudRow = &row;
+    readAloudSwitchesShown_ = readAloudSwitches();
+}
+
+void ControlPanel_Script::showReadAloudSwitch() {
+    readAloudSwitchesShown_ = readAloudSwitches();
+    if (readAloudRow && readAloudRow->myText1)
+        readAloudRow->myText1->getComponent<engine::ui::Text>()->text = readAloudLabel();
+}
+
 void ControlPanel_Script::update() {
+    // The key switches the reading aloud on any screen; an open menu shows it at once.
+    if (readAloudSwitches() != readAloudSwitchesShown_) showReadAloudSwitch();
     if (Main::ButtonClicked.empty()) return;
     try {
         FooOnClick4137(std::exchange(Main::ButtonClicked, std::string()));
@@ -127,6 +156,9 @@ void ControlPanel_Script::FooOnClick4137(const std::string& objectName) {
             showLanguageMenu(true);
         } else if (objectName == "mySettingViewObject") {
             showLanguageMenu(false);
+        } else if (objectName == kReadAloudRow) {
+            setReadAloud(!readAloudOn());
+            showReadAloudSwitch();
         } else if (objectName.starts_with(kLanguageButtonPrefix)) {
             chooseLanguage(objectName.substr(kLanguageButtonPrefix.size()));
         }

@@ -6,6 +6,8 @@
 
 namespace talune {
 
+class ButtonClicker;
+
 // The corner buttons most screens share: home (bottom right) leaves the screen for the one
 // above it, settings (bottom left) opens the language menu. The panel also carries out the
 // commands of these buttons and of the language buttons, whether they come straight from a
@@ -30,6 +32,7 @@ public:
     engine::ui::Image* mySettingButtonImage = nullptr;
     engine::Node* mySettingViewObject = nullptr;  // the menu's backdrop: the whole menu
     engine::ui::Image* mySettingViewImage = nullptr;
+    ButtonClicker* readAloudRow = nullptr;  // the menu's switch of the reading aloud
 
     void CreateControlPanel_HomeButtons();
     void CreateControlPanel_SettingButtons();
@@ -40,10 +43,13 @@ public:
     void update() override;
 
 private:
+    int readAloudSwitchesShown_ = 0;
     void takeOwnerLayer();
     engine::Node& createCornerButton(const std::string& name, float x, const std::string& picture,
                                      engine::ui::Image*& image);
     void createLanguageMenu();
+    void createReadAloudRow(engine::Node& menu);
+    void showReadAloudSwitch();
     void showLanguageMenu(bool shown);
     void chooseLanguage(const std::string& word);
     void goHome();

@@ -9,6 +9,7 @@
 #include "game/actionScripts/booksroundObject.h"
 #include "game/mainScripts/CameraScript.h"
 #include "game/mainScripts/Main.h"
+#include "game/mainScripts/ReadAloud.h"
 #include "game/mainScripts/StartScreen_Script.h"
 
 // Every static field of the game's classes, with its value at program start. Their
@@ -107,6 +108,7 @@ void talune::resetSharedState() {
 #define TALUNE_RESET_FIELD(type, field, start) field = start;
     TALUNE_SHARED_STATE(TALUNE_RESET_FIELD)
 #undef TALUNE_RESET_FIELD
+    resetReadAloudState();
 }
 
 #undef TALUNE_SHARED_STATE

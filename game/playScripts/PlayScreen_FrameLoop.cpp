@@ -43,6 +43,7 @@ float squaredLength(engine::Vec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; 
 void PlayScreen_Script::update() {
     // Only a screen that firstStart built has a step to play.
     if (!mainImage) return;
+    followReadAloudSwitch();
     if (!freezPhotoMove) driftPicture();
     if (engine::input().pointerHeld()) {
         pressedLook(*myButton1);

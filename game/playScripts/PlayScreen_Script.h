@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -130,9 +131,23 @@ private:
     void detectShake();
     void followTextEntry();
 
+    // Reading aloud.
+    void readStepAloud(const std::string& text, const std::vector<std::string>& options);
+    // The step text with the entry put in as it is spoken: the stored text itself, never a
+    // display form, which is for the eye.
+    std::string withEntrySpoken(const std::string& label, const std::string& prefix) const;
+    void readShownPage();
+    void followReadAloudSwitch();
+    void showNoVoiceNotice();
+    void hideNoVoiceNotice();
+    void onDestroy() override;
+
     engine::ui::UILayer* layer_ = nullptr;
     // A step of damaged content was met: from then on this screen stores no step in the slot.
     bool slotKeptFromDamage_ = false;
+    std::string spokenPage_;  // the shown page as it is read aloud
+    int readAloudSwitchesSeen_ = 0;
+    engine::Node* noVoiceNotice_ = nullptr;
 };
 
 } // namespace talune

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
 #include "game/mainScripts/Main.h"
+#include "game/mainScripts/ReadAloud.h"
 #include "game/mainScripts/TaluneObject.h"
 #include "game/mainScripts/ScreenRoutes.h"
 #include "game/playScripts/PlatformAccess.h"
@@ -92,6 +93,7 @@ void PlayScreen_Script::enterStep() {
         myButton1->setActive(false);
         myButton2->setActive(false);
         freezNextScreen = false;
+        stopReadingAloud();
         invoke(&PlayScreen_Script::changeScreen, kPausePictureSeconds);
         return;
     }
@@ -209,6 +211,7 @@ bool PlayScreen_Script::advertRule(const std::string& payment) {
     nextAfterAds = false;
     setMusicVolume(0);
     audioSourceAction->stop();
+    stopReadingAloud();
     mainImage->setActive(false);
     mainLabel_text->text.clear();
     aLabelBasic.clear();
@@ -270,6 +273,8 @@ void PlayScreen_Script::showStep(const StepColumns& step) {
     aLabelTemp.clear();
     aLabelBasic = step.load.empty() ? step.label : withEntryPutIn(step.label, step.load);
     setMusicVolume(step.mute == "0" ? 0.5f : 0);
+    readStepAloud(step.load.empty() ? step.label : withEntrySpoken(step.label, step.load),
+                  {step.action1 != "0" ? option1Text : "", step.action2 != "0" ? option2Text : ""});
 }
 
 std::string PlayScreen_Script::withEntryPutIn(const std::string& label, const std::string& prefix) const {

@@ -68,7 +68,7 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(self.field("Section"), "games")
         depends = self.field("Depends")
         # Read from what the binary links, not written by hand.
-        for library in ("libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libsqlite3-0", "libcurl4"):
+        for library in ("libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libsqlite3-0", "libcurl4", "libespeak-ng1"):
             self.assertIn(library, depends)
 
     def test_the_dependencies_are_met_here(self):

@@ -31,6 +31,7 @@ C_LIBRARIES = {
     "OpenSSL": re.compile(r"^openssl/"),
     "Box2D": re.compile(r"^box2d/"),
     "libjpeg": re.compile(r"^jpeglib\.h$|^jerror\.h$"),
+    "espeak-ng": re.compile(r"^espeak-ng/"),
 }
 C_LIBRARY_USERS = {
     "SDL": {"platform", "render", "audio", "runtime"},
@@ -40,6 +41,7 @@ C_LIBRARY_USERS = {
     "OpenSSL": {"platform"},
     "Box2D": {"world"},
     "libjpeg": {"render"},
+    "espeak-ng": {"audio"},
 }
 # The C libraries the web endpoint calls; it reaches none of the engine's.
 SERVER_C_LIBRARIES = {"SQLite", "OpenSSL"}
