@@ -29,8 +29,9 @@ const char* const kUsage =
     "  --help                print this text\n"
     "\n"
     "In the window: F11 toggles fullscreen, F2 shakes the phone, Escape goes back, M mutes\n"
-    "all sound, R switches reading the story aloud. The window's size, place and fullscreen\n"
-    "are kept for the next run.\n";
+    "all sound, R switches reading the story aloud, the arrows (or a controller's pad) move\n"
+    "the focus and Return (or A) presses it. The window's size, place and fullscreen are\n"
+    "kept for the next run.\n";
 
 namespace {
 

@@ -28,6 +28,9 @@ public:
     void keyPress(Key key);
     void keyRelease(Key key);
     void typeText(const std::string& utf8);
+    // The key's press in this frame is taken by the engine (it moved or pressed the focus):
+    // the game does not see it go down.
+    void takeKeyPress(Key key) { down_[index(key)] = false; }
     void setAcceleration(Vec3 acceleration) { acceleration_ = acceleration; }
     void setAxes(float horizontal, float vertical) { axisH_ = horizontal; axisV_ = vertical; }
     // A shake as the desktop gives it: strong alternating accelerations for a few frames.

@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/FocusNavigation.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/world/WorldPointer.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 
 void runFrame(Scene& scene, Input& in) {
     mainThread().drain();
+    focusNavigation().step(scene, in);
     ui::dispatchPointerEvents(scene, in);
     world::dispatchPointerEvents(scene, in, ui::pressTakenByUi(), ui::releaseTakenByUi());
     scene.step();

@@ -14,6 +14,7 @@
 #include "engine/render/Assets.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/SpriteStore.h"
+#include "engine/runtime/FocusNavigation.h"
 #include "engine/services/Services.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UILayer.h"
@@ -29,6 +30,7 @@ void resetProcessState() {
     setSpeaker(nullptr);
     mainThread().reset();
     input() = Input{};
+    focusNavigation() = FocusNavigation{};
     seedRandomFromEntropy();
     ui::resetEventSystem();
     ui::UILayer::restartCreationOrder();

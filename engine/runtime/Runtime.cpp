@@ -17,6 +17,8 @@
 #include "engine/audio/SoundSwitches.h"
 #include "engine/audio/Speech.h"
 #include "engine/runtime/Frame.h"
+#include "engine/runtime/FocusFrame.h"
+#include "engine/runtime/FocusNavigation.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -413,7 +415,11 @@ int runGame(const RunOptions& options, const std::function<void()>& buildScene) 
         render::Renderer renderer(display.renderer(), display.surface());
         Scene scene;
         Input& in = input();
-        auto draw = [&] { renderer.draw(scene); };
+        auto draw = [&] {
+            renderer.draw(scene);
+            if (auto focus = focusNavigation().frame(scene, in)) drawFocusFrame(display.renderer(), *focus,
+                               {static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())});
+        };
         auto screenshot = [&](const std::string& file) {
             draw();
             render::savePng(display.renderer(), file);

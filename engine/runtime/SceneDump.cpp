@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/core/Input.h"
 #include "engine/core/Scene.h"
+#include "engine/runtime/FocusNavigation.h"
 #include "engine/text/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -84,7 +86,11 @@ void dumpNode(const Node& node, std::string& out) {
 } // namespace
 
 std::string dumpScene(const Scene& scene) {
-    std::string out = "{\"frame\":" + std::to_string(scene.frame()) + ",\"nodes\":[";
+    std::string out = "{\"frame\":" + std::to_string(scene.frame());
+    // The keyboard focus, while it is shown.
+    if (Node* focused = focusNavigation().focused(); focused && focusNavigation().frame(scene, input()))
+        out += ",\"focus\":" + jsonQuote(focused->name);
+    out += ",\"nodes\":[";
     bool first = true;
     for (auto& root : scene.roots()) {
         if (!first) out += ",";

@@ -12,6 +12,7 @@
 #include "engine/ui/UiTree.h"
 
 namespace engine::ui {
+
 namespace {
 
 template <class T>
@@ -158,6 +159,8 @@ Node* hitTest(const Scene& scene, Vec2 screenPoint) {
     const Input& in = input();
     return hitTest(scene, screenPoint, {static_cast<float>(in.screenWidth()), static_cast<float>(in.screenHeight())});
 }
+
+Component* pointerHandlerOf(Node* hit) { return handlerOf(hit); }
 
 bool pressTakenByUi() { return PointerDispatch::instance().pressTakenByUi(); }
 bool releaseTakenByUi() { return PointerDispatch::instance().releaseTakenByUi(); }

@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Component;
 class Scene;
 class Input;
 class Node;
@@ -24,6 +25,10 @@ void dispatchPointerEvents(Scene& scene, Input& input);
 Node* hitTest(const Scene& scene, Vec2 screenPoint, Vec2 screenSize);
 // The same for the screen size of the application's input.
 Node* hitTest(const Scene& scene, Vec2 screenPoint);
+
+// The handler of events on `hit`: the nearest button, input field or scroll view from it
+// upwards, within its layer.
+Component* pointerHandlerOf(Node* hit);
 
 // Whether the latest press, and the latest release, fell on a raycast target of the UI. The
 // UI is on top of the world: what falls on it is the UI's alone, and so is the release of a

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Node.h"
 #include "engine/world/BoxCollider.h"
+#include "engine/world/TapTarget.h"
 #include "engine/world/WorldSprite.h"
 #include "game/actionScripts/ActionPlayScreen_Script.h"
 #include "game/actionScripts/ActionWorld.h"
@@ -35,6 +36,7 @@ void ActionPlayScreen_Script::endScreenView() {
                              .node();
     quit.addComponent<engine::world::BoxCollider>(engine::Vec2{kButtonWidth, 2.5f});
     quit.addComponent<ClickableGameObject>();
+    quit.addComponent<engine::world::TapTarget>();
     engine::Node& caption = engine::Node::create("aTitle", &quit);
     shrinkToWidth(addActionText(caption, Main::getLangLabel(won ? "Next Level" : "Main menu"), 10,
                                 engine::world::TextAnchor::MiddleCenter),

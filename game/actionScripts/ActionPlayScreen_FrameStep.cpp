@@ -2,6 +2,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/FocusRules.h"
 #include "game/actionScripts/ActionPlayScreen_Script.h"
 #include "game/actionScripts/ActionWorld.h"
 #include "game/actionScripts/TaluneScript.h"
@@ -23,6 +24,8 @@ constexpr float kTestingXpMax = 1e14f;
 // What the other behaviours asked for since the last frame, in a fixed order. A level-up
 // view or a won level takes the whole frame.
 void ActionPlayScreen_Script::update() {
+    // A level-up view or the end screen takes the arrows for its rows.
+    if (auto* arrows = node().getComponent<engine::ui::KeepsArrowKeys>()) arrows->enabled = !isGamePause;
     if (selectWeaponsViewFunctionShow) {
         selectWeaponsViewFunctionShow = false;
         selectWeaponsViewFunction();

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "engine/world/BoxCollider.h"
+#include "engine/world/TapTarget.h"
 #include "engine/world/WorldSprite.h"
 #include "game/actionScripts/ActionPlayScreen_Script.h"
 #include "game/actionScripts/ActionRules.h"
@@ -89,6 +90,7 @@ void ActionPlayScreen_Script::buildOptionRow(engine::Node& view, const std::stri
     engine::Node& option = rowSprite.node();
     option.addComponent<engine::world::BoxCollider>(engine::Vec2{8.4f, 2.5f});
     option.addComponent<ClickableGameObject>();
+    option.addComponent<engine::world::TapTarget>();
 
     addWorldSprite(option, "photo", "drawable/actionGame/weapons/" + key, {-3.6f, 0.58f, 2}, {1, 1, 0}, 0);
     shrinkToWidth(addActionText(textNode(option, "weaponNameGameObject", {kNameX, 0.56f, 0}), item[2], 8,

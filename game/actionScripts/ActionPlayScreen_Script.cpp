@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/FocusRules.h"
 #include "engine/ui/UILayer.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldSprite.h"
@@ -29,6 +30,8 @@ void openActionPlay(int level) {
 
 void ActionPlayScreen_Script::start() {
     theMain = engine::refOf(node().addComponent<engine::ui::UILayer>());
+    // The arrow keys and the stick walk the heroine, not the focus, while she plays.
+    node().addComponent<engine::ui::KeepsArrowKeys>();
     CameraScript::attachTo(actionCameraNode());
     startNewCardGame("");
     isGamePause = false;

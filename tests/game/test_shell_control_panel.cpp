@@ -57,7 +57,10 @@ TEST(LanguageMenu, ListsTheFourteenLanguagesInTwoColumnsMarkingTheCurrentOne) {
         {"thai", "Thai-ไทย"}, {"chine", "Chinese-中国"}, {"spanish", "Spanish-Español"},
         {"persian", "Persian-" + engine::shapeForDisplay("فارسی", shaping)},
     };
-    ASSERT_EQ(panel.children().size(), 14u);
+    // The fourteen languages, then the switch of the reading aloud above them.
+    ASSERT_EQ(panel.children().size(), 15u);
+    EXPECT_EQ(panel.child(14)->name, "readAloudRow");
+    EXPECT_GT(panel.child(14)->localPosition.y, mH / 2) << "above the languages";
     const float bw = mW / 2, bh = mH / 14 * 2;
     for (std::size_t i = 0; i < 14; ++i) {
         engine::Node& button = *panel.child(i);

@@ -1,0 +1,141 @@
+// Playing without a pointer: the focus moves by the arrows to what a tap would reach, Return
+// taps it as a finger would, and nothing shows until a key is used.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/FocusNavigation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusRules.h"
+#include "test_ui_support.h"
+
+using namespace engine;
+using namespace ui_test;
+
+namespace {
+
+// Three buttons in a row at the top, one below the middle one, on a 540 x 960 screen.
+struct Board {
+    Scene scene;
+    Input& in = input();
+    Node& layer = layerNode(scene, "layer");
+    std::vector<std::string> clicks;
+
+    Board() {
+        in.setScreenSize(540, 960);
+        button("left", {-150, 200});
+        button("middle", {0, 200});
+        button("right", {150, 200});
+        button("below", {0, -100});
+    }
+
+    Node& button(const std::string& name, Vec2 at, Node* parent = nullptr) {
+        Node& node = imageNode(scene, name, parent ? *parent : layer, at, {100, 60});
+        node.addComponent<ui::Button>().onClick.add([this, name] { clicks.push_back(name); });
+        return node;
+    }
+
+    // One key pressed and released over two frames, as a script's `key` gives it.
+    void key(Key k) {
+        in.keyPress(k);
+        runFrame(scene, in);
+        in.keyRelease(k);
+        runFrame(scene, in);
+    }
+
+    std::string focus() const {
+        Node* node = focusNavigation().focused();
+        return node && focusNavigation().frame(scene, in) ? node->name : "";
+    }
+};
+
+} // namespace
+
+TEST(FocusNavigation, ArrowsMoveToTheNearestButtonThatWayFromTheTopLeftOne) {
+    Board b;
+    runFrame(b.scene, b.in);
+    EXPECT_EQ(b.focus(), "") << "nothing shows before a key is used";
+    const std::pair<Key, const char*> moves[] = {
+        {Key::Down, "left"},     // the first arrow only shows the frame, on the top-left button
+        {Key::Right, "middle"}, {Key::Right, "right"},
+        {Key::Right, "right"},   // nothing further that way
+        {Key::Down, "below"},    // down and to the side, the nearest below
+        {Key::Up, "middle"},     // straight above wins over the sides
+        {Key::Left, "left"},
+    };
+    for (const auto& [k, expected] : moves) {
+        b.key(k);
+        EXPECT_EQ(b.focus(), expected);
+    }
+    EXPECT_TRUE(b.clicks.empty()) << "moving presses nothing";
+}
+
+TEST(FocusNavigation, ReturnTapsTheFramedButtonAndIsNotSeenByTheGame) {
+    Board b;
+    b.in.keyPress(Key::Return);
+    runFrame(b.scene, b.in);
+    b.in.keyRelease(Key::Return);
+    runFrame(b.scene, b.in);
+    EXPECT_TRUE(b.clicks.empty()) << "before the frame shows, Return is the game's";
+
+    b.key(Key::Right);  // shows the frame on "left"
+    b.key(Key::Right);
+    b.in.keyPress(Key::Return);
+    runFrame(b.scene, b.in);
+    EXPECT_FALSE(b.in.keyDown(Key::Return));
+    EXPECT_TRUE(b.clicks.empty()) << "pressed in this frame, released in the next, as a tap";
+    b.in.keyRelease(Key::Return);
+    runFrame(b.scene, b.in);
+    EXPECT_EQ(b.clicks, (std::vector<std::string>{"middle"}));
+    b.key(Key::Accept);  // a controller's A
+    EXPECT_EQ(b.clicks, (std::vector<std::string>{"middle", "middle"}));
+}
+
+TEST(FocusNavigation, WhatAnOverlayCoversIsOutOfReachAndAPointerHidesTheFrame) {
+    Board b;
+    // A dialog over the top row, with a button of its own.
+    Node& dialog = imageNode(b.scene, "dialog", b.layer, {0, 200}, {540, 200});
+    b.button("ok", {0, 200}, &dialog);
+    b.key(Key::Down);
+    EXPECT_EQ(b.focus(), "ok") << "the covered row cannot be reached";
+    b.key(Key::Left);
+    EXPECT_EQ(b.focus(), "ok");
+    b.key(Key::Down);
+    EXPECT_EQ(b.focus(), "below");
+
+    pressAt(b.scene, b.in, {250, -400});
+    EXPECT_EQ(b.focus(), "") << "a pointer press hides the frame";
+}
+
+TEST(FocusNavigation, AButtonShownAgainInItsPlaceIsFramedAgainByItself) {
+    Board b;
+    b.key(Key::Down);
+    b.key(Key::Right);
+    Node& middle = *b.scene.find("middle");
+    middle.setActive(false);
+    runFrame(b.scene, b.in);
+    EXPECT_EQ(b.focus(), "");
+    middle.setActive(true);
+    runFrame(b.scene, b.in);
+    EXPECT_EQ(b.focus(), "middle");
+}
+
+TEST(FocusNavigation, ArrowsKeptByTheGameMoveNothingWhileReturnStillPresses) {
+    Board b;
+    b.key(Key::Down);
+    Node& steering = b.scene.createNode("steering");
+    auto& keeps = steering.addComponent<ui::KeepsArrowKeys>();
+    b.key(Key::Right);
+    EXPECT_EQ(b.focus(), "left");
+    b.in.keyPress(Key::Right);
+    runFrame(b.scene, b.in);
+    EXPECT_TRUE(b.in.keyHeld(Key::Right)) << "the game still has its arrow";
+    b.in.keyRelease(Key::Right);
+    runFrame(b.scene, b.in);
+    b.key(Key::Return);
+    EXPECT_EQ(b.clicks, (std::vector<std::string>{"left"}));
+    keeps.enabled = false;
+    b.key(Key::Right);
+    EXPECT_EQ(b.focus(), "middle");
+}

@@ -1,0 +1,56 @@
+// The whole game played by keys alone on the real binary: the focus frame reaches the
+// buttons of every screen of the run, and Return presses what it frames.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/text/Json.h"
+#include "game_run.h"
+#include "scene_dump.h"
+
+namespace {
+
+using talune::testing::GameRun;
+using talune::testing::kInEnglish;
+
+std::string focusOf(const engine::JsonValue& dump) {
+    const auto* focus = dump.find("focus");
+    return focus ? focus->asString() : "";
+}
+
+std::string screenOf(const engine::JsonValue& dump) {
+    const auto names = talune::testing::screens(dump);
+    return names.empty() ? "" : names.back();
+}
+
+TEST(KeysOnlyScenario, TheFocusReachesEveryScreenAndReturnPressesWhatItFrames) {
+    const GameRun player{kInEnglish};
+    const auto dumps = player.play("keys_only.txt");
+    std::vector<std::pair<std::string, std::string>> path;
+    for (const auto& dump : dumps) path.emplace_back(screenOf(dump), focusOf(dump));
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"StartScreen", "button1"},                // the first arrow shows the frame on the top button
+        {"StartScreen", "readAloudRow"},           // the settings menu's top row
+        {"StartScreen", "mySettingViewObject"},    // its backdrop, which closes it
+        {"StartScreen", "button1"},
+        {"StartScreen", "slot1"},                  // the slot view over the start screen
+        {"PlayScreen", "button1"},                 // the first step's option
+        {"PlayScreen", "myInputFieldObject"},      // the name entry
+        {"PlayScreen", "button1"},                 // "Done"
+        {"PlayScreen", "button1"},                 // the next step's option, framed again by itself
+        {"StartScreen", "button2"},                // home, then "Cards Mode"
+        {"MainCardPlayScreen", "card1"},
+        {"CardPlayScreen", "card5"},               // a card of the board, the second turned
+        {"StartScreen", "button3"},                // home twice, then "Action Mode"
+        {"MainActionPlayScreen", "card1"},
+        {"ActionPlayScreen", "fireball"},          // a row of the weapon choice, in the world
+        {"MainActionPlayScreen", "myHomeButtonObject"},  // home from the play
+    };
+    EXPECT_EQ(path, expected);
+    EXPECT_EQ(player.setting("name_slot1"), "Mira") << "the name was typed into the focused entry";
+    EXPECT_EQ(player.setting("readAloud"), "0") << "the row was pressed twice";
+}
+
+} // namespace
