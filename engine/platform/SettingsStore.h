@@ -45,7 +45,7 @@ struct SettingsStoreOptions {
     // How long a file that another program holds locked is waited for when the store opens,
     // and at each save.
     std::chrono::milliseconds openWait{2000};
-    std::chrono::milliseconds saveWait{200};
+    std::chrono::milliseconds saveWait{100};
 };
 
 // Where the store stands with its file.

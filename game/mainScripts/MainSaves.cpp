@@ -5,7 +5,7 @@
 
 namespace {
 constexpr double kSaveNoticeSeconds = 5;
-constexpr int kSaveRetryFrames = 2 * engine::Scene::kFramesPerSecond;
+constexpr int kSaveRetryFrames = 3 * engine::Scene::kFramesPerSecond;
 } // namespace
 
 // The store keeps every change in memory while its file cannot be written, so the player

@@ -48,7 +48,7 @@ int fileRead(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
     const auto& bytes = h.file().current;
     const auto from = std::min(bytes.size(), static_cast<std::size_t>(offset));
     const auto got = std::min(bytes.size() - from, static_cast<std::size_t>(amount));
-    std::memcpy(out, bytes.data() + from, got);
+    if (got > 0) std::memcpy(out, bytes.data() + from, got);
     if (got == static_cast<std::size_t>(amount)) return SQLITE_OK;
     std::memset(static_cast<char*>(out) + got, 0, static_cast<std::size_t>(amount) - got);
     return SQLITE_IOERR_SHORT_READ;
