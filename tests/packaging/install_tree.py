@@ -1,9 +1,12 @@
 """What an installed Talune must hold, wherever its tree was laid out: shared by the test of
 `cmake --install` and the test of the Debian package."""
+import argparse
 import os
 import shutil
 import struct
 import subprocess
+import sys
+import unittest
 from pathlib import Path
 
 APP_ID = "example.talune.Talune"
@@ -82,3 +85,17 @@ def reads_its_own_resources(prefix, workdir):
     finally:
         in_front.unlink()
     return before != after
+
+
+# The build and source folders of the tree under test, read by run_tests.
+ARGS = None
+
+
+def run_tests():
+    """Runs the calling test module with --build-dir and --source-dir from the command line."""
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--source-dir", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(module="__main__", argv=[sys.argv[0], *rest], verbosity=2)

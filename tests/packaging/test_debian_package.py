@@ -2,17 +2,13 @@
 """The Debian package: built by CPack, its declared dependencies satisfied by what this
 Debian system has installed, and unpacked into a clean folder as a whole game that plays
 headless."""
-import argparse
 import re
 import subprocess
-import sys
 import tempfile
 import unittest
 from pathlib import Path
 
 import install_tree
-
-ARGS = None
 
 
 def installed_version(package):
@@ -47,7 +43,7 @@ class DebianPackage(unittest.TestCase):
     def setUpClass(cls):
         cls.scratch = tempfile.TemporaryDirectory(prefix="talune-deb-")
         out = Path(cls.scratch.name) / "packages"
-        subprocess.run(["cpack", "--config", str(Path(ARGS.build_dir) / "CPackConfig.cmake"), "-G", "DEB",
+        subprocess.run(["cpack", "--config", str(Path(install_tree.ARGS.build_dir) / "CPackConfig.cmake"), "-G", "DEB",
                         "-B", str(out)], check=True, capture_output=True)
         debs = sorted(out.glob("talune_*.deb"))
         assert len(debs) == 1, f"expected one package, found {debs}"
@@ -87,13 +83,9 @@ class DebianPackage(unittest.TestCase):
 
     def test_the_unpacked_game_is_whole_and_plays(self):
         prefix = self.root / "usr"
-        self.assertEqual(install_tree.tree_faults(prefix, Path(ARGS.source_dir) / "resources"), [])
+        self.assertEqual(install_tree.tree_faults(prefix, Path(install_tree.ARGS.source_dir) / "resources"), [])
         self.assertTrue(install_tree.reads_its_own_resources(prefix, Path(self.scratch.name) / "runs"))
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build-dir", required=True)
-    parser.add_argument("--source-dir", required=True)
-    ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+    install_tree.run_tests()

@@ -1,16 +1,12 @@
 #!/usr/bin/env python3
 """`cmake --install` lays out a whole game, and the installed game runs from any folder on
 the resources under its own prefix."""
-import argparse
 import subprocess
-import sys
 import tempfile
 import unittest
 from pathlib import Path
 
 import install_tree
-
-ARGS = None
 
 
 class InstallTree(unittest.TestCase):
@@ -18,7 +14,7 @@ class InstallTree(unittest.TestCase):
     def setUpClass(cls):
         cls.scratch = tempfile.TemporaryDirectory(prefix="talune-install-")
         cls.prefix = Path(cls.scratch.name) / "prefix with space"
-        subprocess.run(["cmake", "--install", ARGS.build_dir, "--prefix", str(cls.prefix)],
+        subprocess.run(["cmake", "--install", install_tree.ARGS.build_dir, "--prefix", str(cls.prefix)],
                        check=True, capture_output=True)
 
     @classmethod
@@ -26,7 +22,7 @@ class InstallTree(unittest.TestCase):
         cls.scratch.cleanup()
 
     def test_the_tree_is_whole(self):
-        self.assertEqual(install_tree.tree_faults(self.prefix, Path(ARGS.source_dir) / "resources"), [])
+        self.assertEqual(install_tree.tree_faults(self.prefix, Path(install_tree.ARGS.source_dir) / "resources"), [])
 
     def test_the_installed_game_reads_the_resources_under_its_prefix(self):
         self.assertTrue(install_tree.reads_its_own_resources(self.prefix, Path(self.scratch.name) / "runs"))
@@ -40,14 +36,10 @@ class InstallTree(unittest.TestCase):
 
     def test_a_damaged_tree_is_reported(self):
         with tempfile.TemporaryDirectory() as other:
-            faults = install_tree.tree_faults(Path(other), Path(ARGS.source_dir) / "resources")
+            faults = install_tree.tree_faults(Path(other), Path(install_tree.ARGS.source_dir) / "resources")
         self.assertTrue(any("missing" in f and "drawable" in f for f in faults))
         self.assertTrue(any("desktop-file-validate" in f for f in faults))
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--build-dir", required=True)
-    parser.add_argument("--source-dir", required=True)
-    ARGS, rest = parser.parse_known_args()
-    unittest.main(argv=[sys.argv[0], *rest], verbosity=2)
+    install_tree.run_tests()
