@@ -491,7 +491,7 @@ The mist around the clearing parted like curtains. A path appeared, leading down
 1: Go on -> 118
 
 [118] uses=name
-"You were brave," said her friend $. "You were too," said Talune. The fox cub looked proud of them both.
+"You were brave," said her friend. "So were you, dear $," said Talune. The fox cub looked proud of them both.
 1: Go on -> 119
 
 [119] sound=story_wind

@@ -262,7 +262,7 @@ Talune lifted the lantern. The walls sparkled. Crystals grew from the rock every
 1: Go on -> 264
 
 [264] uses=name
-"It's beautiful," said her friend $, wringing water from a sleeve. "Like being inside a geode."
+"It's beautiful," said her companion $, wringing water from a sleeve. "Like being inside a geode."
 1: Go on -> 265
 
 [265]
@@ -587,7 +587,7 @@ Ivy covered its walls, dead and dry. The windows were dark. Around it, ravens sa
 1: Go on -> 343
 
 [343] uses=name
-"Charming," said her friend $. "I hope there are stairs and not ladders. I hate ladders."
+"Charming," said her oldest friend $. "I hope there are stairs and not ladders. I hate ladders."
 1: Go on -> 344
 
 [344] sound=story_footsteps
@@ -759,7 +759,7 @@ The sword's hum changed. It dipped, just slightly, toward the fox. It looked alm
 1: Go on -> 385
 
 [385] uses=name
-"I think it is lonely," said her friend $. "Like the owl. Like the ghosts. Like everyone in the dark."
+"I think it is lonely," said her companion $. "Like the owl. Like the ghosts. Like everyone in the dark."
 1: Go on -> 386
 
 [386] image=story_tower_top sound=story_wind

@@ -15,7 +15,7 @@ Talune had never heard the name, but she knew at once whose it was: the keeper w
 1: Go on -> 404
 
 [404] uses=name
-"It was hers," said her friend $. "Her sword. It waited for her here. All these years." Talune nodded.
+"It was hers," said her oldest friend $. "Her sword. It waited for her here. All these years." Talune nodded.
 1: Go on -> 405
 
 [405] sound=story_chime
@@ -597,7 +597,7 @@ Then the wind died down, and the clouds broke, and one star came out above the w
 1: Go on -> 546
 
 [546] image=story_wall_night uses=name
-"Did you see that?" whispered her friend $. "It listened to you." Talune was shaking, but she smiled.
+"Did you see that?" whispered her friend. "It listened to you." "I saw it, dear $," said Talune. She was shaking, but she smiled.
 1: Go on -> 547
 
 [547] sound=story_footsteps

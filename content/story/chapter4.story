@@ -11,7 +11,7 @@ Its red eyes flickered and faded to a dull orange, then to a soft brown, like th
 1: Go on -> 603
 
 [603] uses=name
-"Is it broken?" asked her friend $. Talune knelt beside the iron figure. It was very small, up close.
+"Is it broken?" asked her oldest friend $. Talune knelt beside the iron figure. It was very small, up close.
 1: Go on -> 604
 
 [604]
@@ -52,7 +52,7 @@ And the eye opened. Behind it was not a room, but a long dark tunnel, and at its
 1: Go on -> 613
 
 [613] uses=name
-"Well," said her friend $, quietly. "Nobody has ever seen this before." "Then let's be the first," said Talune.
+"Well," said her friend quietly. "Nobody has ever seen this before." "Then let's be the first, my friend $," said Talune.
 1: Go on -> 614
 
 [614] sound=story_footsteps
@@ -245,7 +245,7 @@ Vuzeza looked at the dome. "If I let it go, the dark will come back," he said. "
 1: Go on -> 660
 
 [660] uses=name
-"Night is not so bad," said her friend $. "You can see the stars. You can sleep. You can tell stories."
+"Night is not so bad," said her companion $. "You can see the stars. You can sleep. You can tell stories."
 1: Go on -> 661
 
 [661]
