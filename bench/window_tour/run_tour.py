@@ -11,7 +11,7 @@ their pictures, and a fight from a second slot stored at a fight step.
     run_tour.py --binary build/release/app/talune                   # one tour
     run_tour.py --binary build/release/app/talune --runs 3          # three, each reported
     run_tour.py --binary ... --renderer software                    # a renderer forced
-    run_tour.py --binary ... --frames 120 --script FILE             # a short smoke of it
+    run_tour.py --binary ... --script bench/window_tour/smoke.txt   # a short smoke of it
 
 Needs Xvfb (the xvfb package). It exits non-zero only when the game fails to run; the
 figures are for people to read, not a test.
