@@ -199,10 +199,8 @@ bool Endpoint::webQuery(MHD_Connection* connection, Request& request, std::strin
     }
     request.body = rules_.current()->answerFor(report);
     if (request.body.starts_with(markers::kUpdateScreen)) metrics_.updateAnswers.fetch_add(1, std::memory_order_relaxed);
-    StoredReport stored{now,         key_.hash(report.deviceId), std::move(report.platform),
-                        std::move(report.timezone), report.progress, std::move(report.version),
-                        std::move(report.system),   std::move(report.language), report.isNew,
-                        std::move(report.deviceLanguage)};
+    StoredReport stored{now, key_.hash(report.deviceId), std::move(report)};
+    stored.status.deviceId.clear();
     if (closing_) {
         std::promise<bool> kept;
         writer_.submit(std::move(stored), [&kept](bool ok) { kept.set_value(ok); });

@@ -72,9 +72,9 @@ private:
         for (std::size_t i = begin; i < end; ++i) {
             const StoredReport& r = reports[i];
             const std::size_t first = values.size() + 1;
-            for (std::string value : {std::to_string(r.receivedAt), r.deviceHash, r.platform, r.timezone,
-                                      std::to_string(r.progress), r.version, r.system, r.language,
-                                      std::string(r.isNew ? "1" : "0"), r.deviceLanguage})
+            for (std::string value : {std::to_string(r.receivedAt), r.deviceHash, r.status.platform, r.status.timezone,
+                                      std::to_string(r.status.progress), r.status.version, r.status.system, r.status.language,
+                                      std::string(r.status.isNew ? "1" : "0"), r.status.deviceLanguage})
                 values.push_back(std::move(value));
             reportSql.append(i == begin ? "(" : ", (");
             for (std::size_t c = 0; c < kReportColumns; ++c)

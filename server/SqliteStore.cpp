@@ -84,17 +84,17 @@ public:
                 Statement& s = *insertReport_;
                 s.integer(1, r.receivedAt);
                 s.text(2, r.deviceHash);
-                s.text(3, r.platform);
-                s.text(4, r.timezone);
-                s.integer(5, r.progress);
-                s.text(6, r.version);
-                s.text(7, r.system);
-                s.text(8, r.language);
-                s.integer(9, r.isNew ? 1 : 0);
-                s.text(10, r.deviceLanguage);
+                s.text(3, r.status.platform);
+                s.text(4, r.status.timezone);
+                s.integer(5, r.status.progress);
+                s.text(6, r.status.version);
+                s.text(7, r.status.system);
+                s.text(8, r.status.language);
+                s.integer(9, r.status.isNew ? 1 : 0);
+                s.text(10, r.status.deviceLanguage);
                 s.run();
-                insertBuild_->text(1, r.platform);
-                insertBuild_->text(2, r.version);
+                insertBuild_->text(1, r.status.platform);
+                insertBuild_->text(2, r.status.version);
                 insertBuild_->run();
             }
             execute("COMMIT");

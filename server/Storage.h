@@ -8,20 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "server/StatusReport.h"
+
 namespace talune::server {
 
-// A report as stored: the device only as its keyed hash.
+// A report as stored: the device only as its keyed hash, never its identifier.
 struct StoredReport {
     std::int64_t receivedAt = 0;  // seconds since 1970, UTC
     std::string deviceHash;
-    std::string platform;
-    std::string timezone;
-    std::int32_t progress = 0;
-    std::string version;
-    std::string system;
-    std::string language;
-    bool isNew = false;
-    std::string deviceLanguage;
+    StatusReport status;  // its deviceId left empty
 };
 
 struct DayCount {

@@ -20,14 +20,14 @@ StoredReport reportOf(std::string device, std::int64_t at, std::string language,
     StoredReport r;
     r.receivedAt = at;
     r.deviceHash = std::move(device);
-    r.platform = "ANDROID";
-    r.timezone = "EUROPE/BERLIN";
-    r.progress = progress;
-    r.version = std::move(version);
-    r.system = "ANDROID_14";
-    r.language = std::move(language);
-    r.isNew = true;
-    r.deviceLanguage = "GERMAN";
+    r.status.platform = "ANDROID";
+    r.status.timezone = "EUROPE/BERLIN";
+    r.status.progress = progress;
+    r.status.version = std::move(version);
+    r.status.system = "ANDROID_14";
+    r.status.language = std::move(language);
+    r.status.isNew = true;
+    r.status.deviceLanguage = "GERMAN";
     return r;
 }
 
@@ -95,14 +95,14 @@ TEST_P(Storage, CountsCopiesPerDayByTheirLatestReportAndTheFunnelByTheirFurthest
 TEST_P(Storage, KeepsAnyTextAsSentAndNamesEachBuildOnce) {
     const auto store = open();
     StoredReport odd = reportOf("x", kToday, "'; DROP TABLE reports; --", "3.0.0", 1);
-    odd.system = "\u0623\u0646\u062f\u0631\u0648\u064a\u062f \u64cd\u4f5c\u7cfb\u7edf $1 ? %s \\";
-    odd.platform = "IOS";
+    odd.status.system = "\u0623\u0646\u062f\u0631\u0648\u064a\u062f \u64cd\u4f5c\u7cfb\u7edf $1 ? %s \\";
+    odd.status.platform = "IOS";
     store->record({odd, reportOf("y", kToday, "GERMAN", "3.0.0", 1), reportOf("z", kToday, "GERMAN", "2.0", 1)});
     store->record({reportOf("y", kToday + 1, "GERMAN", "3.0.0", 2)});
     const Summary s = store->summary(kToday);
     EXPECT_EQ(s.reports, 4);
     bool found = false;
-    for (const GroupCount& g : s.languages) found = found || g.value == odd.language;
+    for (const GroupCount& g : s.languages) found = found || g.value == odd.status.language;
     EXPECT_TRUE(found);
     const auto builds = store->knownBuilds();
     using Build = std::pair<std::string, std::string>;
@@ -110,20 +110,25 @@ TEST_P(Storage, KeepsAnyTextAsSentAndNamesEachBuildOnce) {
     store->check();
 }
 
-TEST_P(Storage, ABatchIsStoredWholeOrNotAtAll) {
-    if (GetParam() == Backend::Sqlite) GTEST_SKIP() << "SQLite takes any bytes as text; no report fails it";
+// SQLite takes any bytes as text, so only PostgreSQL can refuse one report of a batch.
+class PostgresStorage : public Storage {};
+
+TEST_P(PostgresStorage, ABatchIsStoredWholeOrNotAtAll) {
     const auto store = open();
     store->record({reportOf("a", kToday, "GERMAN", "3.0.0", 1)});
     StoredReport broken = reportOf("b", kToday, "GERMAN", "3.0.0", 1);
-    broken.system = "\xff\xfe";  // not UTF-8, which the database's text refuses
+    broken.status.system = "\xff\xfe";  // not UTF-8, which the database's text refuses
     EXPECT_THROW(store->record({reportOf("c", kToday, "GERMAN", "3.0.0", 1), broken}), StorageError);
     EXPECT_EQ(store->summary(kToday).reports, 1);
     store->record({reportOf("d", kToday, "GERMAN", "3.0.0", 1)});  // the connection is usable again
     EXPECT_EQ(store->summary(kToday).reports, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Storage, ::testing::Values(Backend::Sqlite, Backend::Postgres),
-                         [](const ::testing::TestParamInfo<Backend>& backend) { return backend.param == Backend::Sqlite ? "sqlite" : "postgresql"; });
+std::string backendName(const ::testing::TestParamInfo<Backend>& backend) {
+    return backend.param == Backend::Sqlite ? "sqlite" : "postgresql";
+}
+INSTANTIATE_TEST_SUITE_P(Backends, Storage, ::testing::Values(Backend::Sqlite, Backend::Postgres), backendName);
+INSTANTIATE_TEST_SUITE_P(Backends, PostgresStorage, ::testing::Values(Backend::Postgres), backendName);
 
 TEST(StorageErrors, AreClearWhenTheStoreCannotBeReached) {
     EXPECT_THROW(openStore("/nonexistent-folder/reports.sqlite"), StorageError);
