@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/SettingsStore.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 namespace {
@@ -28,7 +29,9 @@ WindowPlacement keptWindowPlacement(const SettingsStore& store, int width, int h
     WindowPlacement p;
     p.width = width;
     p.height = height;
-    if (!sizeChosen && store.getInt(kWidth) > 0 && store.getInt(kHeight) > 0) {
+    // A kept size beyond what a window may be is no size at all: the asked one stands.
+    auto fits = [](int side) { return side > 0 && side <= kMaxScreenSide; };
+    if (!sizeChosen && fits(store.getInt(kWidth)) && fits(store.getInt(kHeight))) {
         p.width = store.getInt(kWidth);
         p.height = store.getInt(kHeight);
     }

@@ -61,6 +61,10 @@ TEST(WindowPlacement, KeptInTheStoreAcrossRuns) {
     EXPECT_TRUE(same(keptWindowPlacement(store, 540, 960, false), {70, 80, 600, 1000, true, true}));
     EXPECT_TRUE(same(keptWindowPlacement(store, 300, 500, true), {70, 80, 300, 500, true, true}))
         << "a size asked for on the command line wins; place and fullscreen stay";
+    for (int damaged : {0, -5, 100000}) {
+        store.setInt("window_width", damaged);
+        EXPECT_EQ(keptWindowPlacement(store, 540, 960, false).width, 540) << damaged << " is no window size";
+    }
 }
 
 namespace {
