@@ -93,6 +93,14 @@ void BM_RunFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunFrame)->ArgName("groups")->Arg(kGroups)->Arg(10 * kGroups)->Unit(benchmark::kMillisecond);
 
+// The 100,000-node frame against the 10,000-node one, timed in turns.
+void BM_RunFrameRatio(benchmark::State& state) {
+    BenchScene small(kGroups), large(10 * kGroups);
+    timeInTurns(state, "10k", [&] { engine::runFrame(small.scene, small.input); }, "100k",
+                [&] { engine::runFrame(large.scene, large.input); });
+}
+BENCHMARK(BM_RunFrameRatio)->Unit(benchmark::kMillisecond);
+
 void BM_RunFrameWithClick(benchmark::State& state) {
     BenchScene bench;
     bool down = true;

@@ -10,8 +10,9 @@
 // fade out, so their boxes meet. Once with 1,000 ghosts and 1,000 coins, once with 10,000 of
 // each; each with the grid and with the dynamic tree as the broad phase. Beside it, the
 // contact pass alone, the same with the coins' triggers left on, and what testing every pair
-// of boxes would cost instead; and the two scenes timed frame for frame in turn, for the
-// ratio of their costs on a machine whose load changes.
+// of boxes would cost instead; and the two scenes timed in turns, for the ratio of their
+// costs on a machine whose load changes. Last, the same scene with the game's pictures on its
+// nodes, drawn by a 540 x 960 software renderer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -23,11 +24,15 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UILayer.h"
 #include "engine/world/Body.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ContactWorld.h"
+#include "engine/world/WorldSprite.h"
 #include "frame_times.h"
+#include "software_target.h"
 
 namespace {
 
@@ -38,6 +43,7 @@ using engine::world::Body;
 using engine::world::BodyKind;
 using engine::world::BoxCollider;
 using engine::world::BroadPhaseKind;
+using engine::world::WorldSprite;
 
 constexpr float kRing = 27.3f;  // where ghosts appear: 1.4 x the camera's half-height
 constexpr float kBooksRadius = 2.5f;
@@ -147,14 +153,15 @@ private:
 };
 
 // The scene to build: how many ghosts and as many coins, the broad phase, whether the coins'
-// triggers are on, whether ghosts meet ghosts (levels from 11), and how far the ring lies
-// (1: where the game puts it).
+// triggers are on, whether ghosts meet ghosts (levels from 11), how far the ring lies (1:
+// where the game puts it), and whether the nodes carry their pictures.
 struct Setup {
     int ghosts = 1000;
     BroadPhaseKind kind = BroadPhaseKind::Grid;
     bool coinTriggers = false;
     bool ghostsMeet = false;
     float spread = 1;
+    bool pictures = false;
 };
 
 constexpr std::uint32_t kGhostLayer = 2;
@@ -164,22 +171,26 @@ struct LateAction {
     Node* heroine = nullptr;
     float ring;
 
-    explicit LateAction(const Setup& setup) : ring(kRing * setup.spread) {
+    explicit LateAction(const Setup& setup) : ring(kRing * setup.spread), pictures(setup.pictures) {
         Node& camera = scene.createNode("Main Camera");
         camera.tag = engine::world::Camera::kMainTag;
         camera.addComponent<engine::world::Camera>();
         Node& screen = scene.createNode("ActionPlayScreen");
+        // World nodes of a play hang under its screen's UI layer, as the game builds them.
+        if (pictures) screen.addComponent<engine::ui::UILayer>();
         Node& field = scene.createNode("BgItems", &screen);
         for (int row = -20; row <= 20; ++row)
             for (int column = -20; column <= 20; ++column) {
                 Node& tile = scene.createNode("bg_Big", &field);
                 tile.localPosition = {static_cast<float>(column) * 12.8f, static_cast<float>(row) * 12.8f, 25};
                 tile.localScale = {5, 5, 1};
+                picture(tile, "items/bg_grass2", -500);
             }
         heroine = &scene.createNode("taluneCenter", &camera);
         heroine->tag = "talune";
         heroine->localPosition = {0, 0, 1};
         addBox(*heroine, BodyKind::Kinematic, {1.5f, 3}, true);
+        picture(*heroine, "taluneActor", -90);
         for (int i = 0; i < setup.ghosts; ++i) addGhost(screen, setup.ghostsMeet);
         for (int i = 0; i < setup.ghosts; ++i) addCoin(screen, setup.coinTriggers, setup.spread);
         addWeapons(scene.createNode("fireballSpace", &screen), "fireballs", 40, {0.55f, 0.55f}, 1, 10, 5);
@@ -191,6 +202,7 @@ struct LateAction {
             book.tag = "booksrounds";
             book.localScale = {1.8f, 1.8f, 0};
             addBox(book, BodyKind::Static, {0.5f, 0.5f}, false);
+            picture(book, "weapons/books", 0);
         }
         engine::world::ContactWorld::of(scene).setBroadPhase(setup.kind);
         scene.step();
@@ -200,6 +212,18 @@ struct LateAction {
     }
 
     std::vector<Ghost*> coinBehaviours;
+    bool pictures;
+
+    // The picture the game gives a node of that kind, when the scene is to be drawn.
+    WorldSprite* picture(Node& node, const std::string& name, int order) {
+        if (!pictures) return nullptr;
+        auto& sprite = node.addComponent<WorldSprite>();
+        sprite.setSprite("drawable/actionGame/" + name);
+        sprite.sortingOrder = order;
+        return &sprite;
+    }
+
+    int ghostsMade = 0;
 
     void addGhost(Node& screen, bool meetsGhosts) {
         Node& ghost = scene.createNode("", &screen);
@@ -213,6 +237,11 @@ struct LateAction {
             box.meetsLayers = ~kGhostLayer;
         }
         ghost.addComponent<Ghost>(*heroine, ring);
+        if (WorldSprite* sprite = picture(ghost, std::string("ghost") + "bcf"[ghostsMade % 3] + "1", -350)) {
+            sprite->setMaterial("shapes/grayScale");
+            sprite->flipX = ghostsMade % 2 == 1;
+        }
+        ++ghostsMade;
         Node& bar = scene.createNode("healthObject", &ghost);
         bar.localPosition = {0, 1.3f, 2};
         scene.createNode("background", &bar);
@@ -228,6 +257,7 @@ struct LateAction {
         BoxCollider& box = addBox(coin, BodyKind::Kinematic, {0.1f, 1}, trigger);
         box.enabled = trigger;
         coinBehaviours.push_back(&coin.addComponent<Ghost>(*heroine, ring));
+        picture(coin, "items/items_coin_" + std::to_string(1 + coinBehaviours.size() % 5), 0);
     }
 
     void addWeapons(Node& holder, const char* tag, int count, Vec2 box, float scale, float reach, float speed) {
@@ -237,6 +267,7 @@ struct LateAction {
             weapon.tag = tag;
             weapon.localScale = {scale, scale, 0};
             addBox(weapon, BodyKind::Static, box, false);
+            picture(weapon, std::string("weapons/") + (reach == 15 ? "knifes" : "fireball"), 0);
             flights.add(weapon);
         }
     }
@@ -288,30 +319,15 @@ BENCHMARK(BM_LateActionFrameAsCrowdedAs1000)
     ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond);
 
-// The 10,000 scene against the 1,000 one, in turns of some frames each so that both see much
-// the same load while each stays warm in the caches through its turn: the medians and 99th
-// percentiles of both, and their ratios. The first argument spreads the 10,000 scene as thin
-// as the 1,000 one; the second lets ghosts meet ghosts.
+// The 10,000 scene against the 1,000 one, timed in turns. The first argument spreads the
+// 10,000 scene as thin as the 1,000 one; the second lets ghosts meet ghosts.
 void BM_LateActionFrameRatio(benchmark::State& state) {
-    constexpr int kFramesPerTurn = 30;
     Setup small, large;
     large.ghosts = 10000;
     large.spread = state.range(0) != 0 ? std::sqrt(10.0f) : 1;
     small.ghostsMeet = large.ghostsMeet = state.range(1) != 0;
     LateAction smallScene(small), largeScene(large);
-    FrameTimes smallTimes, largeTimes;
-    for (auto _ : state) {
-        for (int f = 0; f < kFramesPerTurn; ++f) smallTimes.time([&] { smallScene.scene.step(); });
-        for (int f = 0; f < kFramesPerTurn; ++f) largeTimes.time([&] { largeScene.scene.step(); });
-    }
-    const auto [smallMedian, smallP99] = smallTimes.medianAndP99();
-    const auto [largeMedian, largeP99] = largeTimes.medianAndP99();
-    state.counters["median_1000_ms"] = smallMedian;
-    state.counters["median_10000_ms"] = largeMedian;
-    state.counters["p99_1000_ms"] = smallP99;
-    state.counters["p99_10000_ms"] = largeP99;
-    state.counters["median_ratio"] = largeMedian / smallMedian;
-    state.counters["p99_ratio"] = largeP99 / smallP99;
+    timeInTurns(state, "1000", [&] { smallScene.scene.step(); }, "10000", [&] { largeScene.scene.step(); });
     state.counters["contacts_ratio"] = static_cast<double>(largeScene.contacts()) / static_cast<double>(smallScene.contacts());
 }
 BENCHMARK(BM_LateActionFrameRatio)
@@ -384,5 +400,22 @@ void BM_EveryPairTested(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(touching);
 }
 BENCHMARK(BM_EveryPairTested)->ArgName("ghosts")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One software render at 540 x 960 of the scene with its pictures: what the camera does not
+// see is culled, what it sees is drawn by picture in sorting order.
+void BM_LateActionRender(benchmark::State& state) {
+    Setup setup;
+    setup.ghosts = static_cast<int>(state.range(0));
+    setup.pictures = true;
+    LateAction action(setup);
+    SoftwareTarget target;
+    engine::render::Renderer renderer(target.sdl, target.surface);
+    renderer.draw(action.scene);  // pictures and materials loaded once
+    FrameTimes times;
+    for (auto _ : state) times.time([&] { renderer.draw(action.scene); });
+    times.report(state);
+    state.counters["drawn"] = static_cast<double>(renderer.world().drawnCount());
+}
+BENCHMARK(BM_LateActionRender)->ArgName("ghosts")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

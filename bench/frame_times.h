@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,3 +41,25 @@ private:
 
     std::vector<double> samples_;
 };
+
+// A small and a large workload timed in turns of some frames each, so that both see much the
+// same load of a shared machine while each stays warm in the caches through its turn: the
+// median and 99th percentile of each under its name, and the ratios of large to small.
+template <class Small, class Large>
+void timeInTurns(benchmark::State& state, const std::string& smallName, Small&& small, const std::string& largeName,
+                 Large&& large) {
+    constexpr int kFramesPerTurn = 30;
+    FrameTimes smallTimes, largeTimes;
+    for (auto _ : state) {
+        for (int f = 0; f < kFramesPerTurn; ++f) smallTimes.time(small);
+        for (int f = 0; f < kFramesPerTurn; ++f) largeTimes.time(large);
+    }
+    const auto [smallMedian, smallP99] = smallTimes.medianAndP99();
+    const auto [largeMedian, largeP99] = largeTimes.medianAndP99();
+    state.counters["median_" + smallName + "_ms"] = smallMedian;
+    state.counters["median_" + largeName + "_ms"] = largeMedian;
+    state.counters["p99_" + smallName + "_ms"] = smallP99;
+    state.counters["p99_" + largeName + "_ms"] = largeP99;
+    state.counters["median_ratio"] = largeMedian / smallMedian;
+    state.counters["p99_ratio"] = largeP99 / smallP99;
+}

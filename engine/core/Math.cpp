@@ -32,20 +32,6 @@ Rect Rect::intersect(const Rect& o) const {
     return {{(l + r) / 2, (b + t) / 2}, {r - l, t - b}};
 }
 
-Affine Affine::trs(Vec2 t, float degrees, Vec2 s) {
-    const float rad = degrees * std::numbers::pi_v<float> / 180.0f;
-    // Most nodes never turn: spare them the sine and cosine (sin(±0) is ±0, as computed).
-    const bool turned = degrees != 0;
-    const float cs = turned ? std::cos(rad) : 1.0f, sn = turned ? std::sin(rad) : rad;
-    return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
-}
-
-Affine Affine::operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b,
-            a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
-}
-
 Affine Affine::inverse() const {
     const float det = a * d - b * c;
     if (det == 0) return {0, 0, 0, 0, 0, 0};

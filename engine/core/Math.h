@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -44,8 +45,20 @@ struct Rect {
 // A 2D affine transform: p' = (a c; b d) p + (tx, ty).
 struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
-    static Affine trs(Vec2 t, float degrees, Vec2 s);
-    Affine operator*(const Affine& o) const;
+    // Here rather than out of line: every node's transform is made of these, many times a
+    // frame.
+    static Affine trs(Vec2 t, float degrees, Vec2 s) {
+        const float rad = degrees * std::numbers::pi_v<float> / 180.0f;
+        // Most nodes never turn: spare them the sine and cosine (sin(±0) is ±0, as computed).
+        const bool turned = degrees != 0;
+        const float cs = turned ? std::cos(rad) : 1.0f, sn = turned ? std::sin(rad) : rad;
+        return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
+    }
+    Affine operator*(const Affine& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b,
+                a * o.c + c * o.d, b * o.c + d * o.d,
+                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine inverse() const;
     float rotationDegrees() const;

@@ -74,7 +74,7 @@ void ContactWorld::setBroadPhase(BroadPhaseKind kind) { broadPhase_ = makeBroadP
 void ContactWorld::add(BoxCollider& box) {
     box.world_ = weak_from_this();
     box.serial_ = nextSerial_++;
-    slots_.push_back({box.serial_, &box});
+    slots_.push_back({box.serial_, &box, &box.node()});
 }
 
 void ContactWorld::remove(std::uint32_t serial) {
@@ -110,24 +110,25 @@ void ContactWorld::gatherBoxes() {
     proxies_.clear();
     shapes_.clear();
     owners_.clear();
-    // The boxes and nodes lie all over the heap: ask for the next ones ahead of need, the box
-    // first, its node once the box is at hand.
-    constexpr std::size_t kBoxesAhead = 16, kNodesAhead = 8;
+    // The boxes and nodes lie all over the heap: ask for the next ones ahead of need, both
+    // at once, and the node's parent once the node is at hand.
+    constexpr std::size_t kAhead = 16, kParentsAhead = 8;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (i + kBoxesAhead < slots_.size()) __builtin_prefetch(slots_[i + kBoxesAhead].box);
-        if (i + kNodesAhead < slots_.size()) {
-            const Node& ahead = slots_[i + kNodesAhead].box->node();
-            __builtin_prefetch(&ahead);
-            __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 64);
-            __builtin_prefetch(reinterpret_cast<const char*>(&ahead) + 128);
+        if (i + kAhead < slots_.size()) {
+            const Slot& ahead = slots_[i + kAhead];
+            __builtin_prefetch(ahead.box);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.box) + 64);
+            __builtin_prefetch(ahead.node);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.node) + 64);
         }
+        if (i + kParentsAhead < slots_.size()) __builtin_prefetch(slots_[i + kParentsAhead].node->parent());
         const Slot& s = slots_[i];
         if (!s.box->takesPart()) continue;
         BoxShape shape = s.box->worldShape();
         if (!finite(shape.bounds())) continue;
         proxies_.push_back({s.serial, shape.bounds(), s.box->filter()});
         shapes_.push_back(shape);
-        owners_.push_back(&s.box->node());
+        owners_.push_back(s.node);
     }
 }
 

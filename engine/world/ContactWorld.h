@@ -56,6 +56,7 @@ private:
     struct Slot {
         std::uint32_t serial;
         BoxCollider* box;  // null once the box is gone
+        const Node* node;  // the box's, kept here so that both can be fetched ahead at once
     };
     BoxCollider* boxOf(std::uint32_t serial) const;
     void gatherBoxes();

@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/render/FittedPictures.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteStore.h"
+#include "engine/text/TextShaper.h"
 #include "engine/testing/ScratchFolder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UILayer.h"
@@ -353,6 +355,49 @@ TEST_P(WorldRendering, AFitBoxBreaksTheLinesAtItsWidthAndShrinksTheTextToItsHeig
     draw();
     EXPECT_EQ(at({-0.87f, 0.87f}), kWhite);
     for (const float y : {0.35f, 0.2f, 0.0f}) EXPECT_EQ(at({-0.85f, y}), kBlack) << "nothing below the box at " << y;
+}
+
+// One scene of every kind of world drawing at once, as a player would see them together:
+// three overlapping sprites sorted by order and then depth, a sheet frame, a sprite through a
+// grey material and tinted, and texts in English and in Arabic (shaped for display). With
+// TALUNE_TEST_SCREENSHOTS naming a folder, the picture is saved there to be looked at.
+TEST_P(WorldRendering, EveryKindOfWorldDrawingInOneScene) {
+    sprite("pics/red", {-0.6f, 0.6f, 5});
+    sprite("pics/quarters", {-0.45f, 0.45f, 5}, 1);
+    WorldSprite& blue = sprite("pics/sheet", {-0.35f, 0.65f, 1});  // nearer than the red
+    blue.frame = 2;
+    blue.node().localScale = {0.3f, 0.3f, 1};
+    WorldSprite& white = sprite("pics/sheet", {0.5f, 0.5f, 5});
+    white.frame = 3;
+    white.node().localScale = {0.4f, 0.4f, 1};
+    WorldSprite& tinted = sprite("pics/quarters", {0.5f, -0.1f, 5});
+    tinted.setMaterial("pics/grey");
+    tinted.color = {1, 0.6f, 0.2f, 1};
+    text("Talune", {0, -0.45f, 2}, engine::world::TextAnchor::MiddleCenter).color = {0.68f, 0.88f, 0.68f, 1};
+    WorldText& arabic = text(engine::shapeForDisplay("\u062a\u0627\u0644\u0648\u0646"), {0, -0.75f, 2},
+                             engine::world::TextAnchor::MiddleCenter);
+    arabic.color = {1, 1, 0, 1};
+    draw();
+    if (const char* folder = std::getenv("TALUNE_TEST_SCREENSHOTS")) {
+        const std::string name = std::string("world_scene_") + (GetParam() ? "copied" : "rendered") + ".png";
+        IMG_SavePNG(target_, (fs::path(folder) / name).string().c_str());
+    }
+    EXPECT_EQ(at({-0.75f, 0.75f}), kRed) << "the red alone";
+    EXPECT_EQ(at({-0.45f, 0.72f}), kBlue) << "over the red by depth";
+    EXPECT_EQ(at({-0.42f, 0.55f}), kGreen) << "the quarters over both by order";
+    EXPECT_EQ(at({0.5f, 0.5f}), kWhite) << "the sheet's last frame";
+    const Rgb warmGrey = at({0.45f, -0.05f});
+    EXPECT_GT(warmGrey.r, warmGrey.g) << "grey of the red quarter, tinted";
+    EXPECT_GT(warmGrey.g, warmGrey.b);
+    EXPECT_GT(warmGrey.b, 0);
+    auto inkIn = [&](float fromX, float toX, float fromY, float toY, Rgb colour) {
+        int found = 0;
+        for (float y = fromY; y < toY; y += 0.01f)
+            for (float x = fromX; x < toX; x += 0.01f) found += at({x, y}) == colour;
+        return found;
+    };
+    EXPECT_GT(inkIn(-0.5f, 0.5f, -0.6f, -0.3f, Rgb{173, 224, 173}), 40) << "the English text";
+    EXPECT_GT(inkIn(-0.5f, 0.5f, -0.9f, -0.6f, Rgb{255, 255, 0}), 40) << "the Arabic text";
 }
 
 // Fitted copies are kept within their bound, the newest always kept.
