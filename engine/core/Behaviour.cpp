@@ -6,6 +6,12 @@
 
 namespace engine {
 
+// A behaviour whose node goes without its destroy being told (a child made under a node
+// already being destroyed) still leaves the frame steps before its memory does.
+Behaviour::~Behaviour() {
+    if (inFrameSteps_) node().scene().leaveFrameSteps(*this);
+}
+
 bool Behaviour::isActiveAndEnabled() const { return enabled && node().activeInHierarchy(); }
 
 void Behaviour::scheduleCall(const CallKey& key, std::function<void()> call, double seconds) {

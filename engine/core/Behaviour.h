@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ class Node;
 // and routines belong to it: they stop when it is destroyed.
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
     virtual void start() {}
     // The frame step. A behaviour that keeps this empty one has none: the scene learns so
     // the first time it calls it and leaves the behaviour out of the frame steps from then
@@ -77,6 +79,8 @@ private:
     friend class Scene;
     bool started_ = false;
     bool hasFrameStep_ = true;
+    bool inFrameSteps_ = false;  // on the scene's list of frame steps
+    std::uint64_t creation_ = 0;  // its place in the creation order of the scene's behaviours
 };
 
 } // namespace engine

@@ -54,7 +54,9 @@ Node& Scene::createNode(const std::string& name, Node* parent) {
 
 void Scene::registerBehaviour(const std::shared_ptr<Behaviour>& behaviour) {
     behaviours_.push_back(behaviour);
-    frameSteps_.push_back({behaviour.get(), behaviour});
+    behaviour->creation_ = ++behavioursCreated_;
+    behaviour->inFrameSteps_ = true;
+    frameSteps_.push_back({behaviour.get(), behaviour->creation_});
     pendingStarts_.push_back(behaviour);
 }
 
@@ -91,37 +93,32 @@ void Scene::runStarts() {
 
 void Scene::runUpdates() {
     // The behaviours lie all over the heap: ask for the next ones ahead of need, the
-    // behaviour (and the count of owners made with it, just before it) first, its node once
-    // the behaviour is at hand.
+    // behaviour first, its node once the behaviour is at hand.
     constexpr std::size_t kBehavioursAhead = 24, kNodesAhead = 12;
     const std::size_t count = frameSteps_.size();
     bool drop = false;
     // A frame step may add behaviours (they start next frame) or clear the scene.
-    for (std::size_t i = 0; i < count && i < frameSteps_.size(); ++i) {
-        if (i + kBehavioursAhead < count) {
+    for (std::size_t i = 0; i < std::min(count, frameSteps_.size()); ++i) {
+        const std::size_t listed = std::min(count, frameSteps_.size());
+        if (i + kBehavioursAhead < listed) {
             const char* behaviour = reinterpret_cast<const char*>(frameSteps_[i + kBehavioursAhead].behaviour);
-            __builtin_prefetch(behaviour - 16);
-            __builtin_prefetch(behaviour + 32);
+            __builtin_prefetch(behaviour);
+            __builtin_prefetch(behaviour + 48);
         }
-        if (i + kNodesAhead < count) {
-            const FrameStep& ahead = frameSteps_[i + kNodesAhead];
-            if (!ahead.life.expired()) {
-                const char* node = reinterpret_cast<const char*>(&ahead.behaviour->node());
-                __builtin_prefetch(node);
-                __builtin_prefetch(node + 64);
-            }
+        if (i + kNodesAhead < listed) {
+            const char* node = reinterpret_cast<const char*>(&frameSteps_[i + kNodesAhead].behaviour->node());
+            __builtin_prefetch(node);
+            __builtin_prefetch(node + 64);
         }
-        const FrameStep& entry = frameSteps_[i];
-        Behaviour* b = entry.behaviour;
-        if (entry.life.expired() || !b->hasFrameStep_) {
+        Behaviour* b = frameSteps_[i].behaviour;
+        if (!b->hasFrameStep_) {
+            b->inFrameSteps_ = false;
             drop = true;
             continue;
         }
         if (b->started_ && b->isActiveAndEnabled()) b->update();
     }
-    if (drop) {
-        std::erase_if(frameSteps_, [](const FrameStep& f) { return f.life.expired() || !f.behaviour->hasFrameStep_; });
-    }
+    if (drop) std::erase_if(frameSteps_, [](const FrameStep& f) { return !f.behaviour->inFrameSteps_; });
 }
 
 void Scene::runCalls() {
@@ -187,9 +184,27 @@ void Scene::notifyDestroy(Node& node) {
         auto* b = dynamic_cast<Behaviour*>(c.get());
         if (!b) continue;
         ++behavioursGone_;
+        if (b->inFrameSteps_) leaveFrameSteps(*b);
         if (b->started_) b->onDestroy();
     }
     for (auto& child : node.children_) notifyDestroy(*child);
+}
+
+void Scene::leaveFrameSteps(Behaviour& behaviour) {
+    behaviour.inFrameSteps_ = false;
+    leftFrameSteps_.push_back(behaviour.creation_);
+}
+
+// Both lists are in creation order: one walk takes the behaviours that left off the list.
+void Scene::dropLeftFrameSteps() {
+    if (leftFrameSteps_.empty()) return;
+    std::sort(leftFrameSteps_.begin(), leftFrameSteps_.end());
+    auto left = leftFrameSteps_.begin();
+    std::erase_if(frameSteps_, [&](const FrameStep& f) {
+        while (left != leftFrameSteps_.end() && *left < f.creation) ++left;
+        return left != leftFrameSteps_.end() && *left == f.creation;
+    });
+    leftFrameSteps_.clear();
 }
 
 // Swept once as many behaviours went as the list holds live ones, so that a scene where
@@ -218,6 +233,7 @@ void Scene::runDestroys() {
             release(*node);
         }
     }
+    dropLeftFrameSteps();
     dropFinishedRoutines();
     dropGoneBehaviours();
 }
@@ -231,7 +247,9 @@ void Scene::clear() {
     pendingStarts_.clear();
     behaviours_.clear();
     behavioursGone_ = 0;
+    for (const FrameStep& f : frameSteps_) f.behaviour->inFrameSteps_ = false;
     frameSteps_.clear();
+    leftFrameSteps_.clear();
     calls_.clear();
     for (auto& r : routines_) r.handle.destroy();
     routines_.clear();

@@ -78,12 +78,12 @@ private:
         Behaviour::CallKey key;
         std::function<void()> call;
     };
-    // A behaviour that may have a frame step, and what tells whether it still lives: the
-    // frame steps walk a list of these in creation order instead of the tree, and learn
-    // from the pointer where to look ahead without touching the behaviour itself.
+    // A behaviour that may have a frame step, with its place in the creation order: the
+    // frame steps walk a list of these instead of the tree, and a behaviour leaves the list
+    // (by that place, without being touched) in the frame it is destroyed.
     struct FrameStep {
         Behaviour* behaviour;
-        std::weak_ptr<Behaviour> life;
+        std::uint64_t creation;
     };
     struct RunningRoutine {
         std::weak_ptr<Component> owner;
@@ -102,6 +102,8 @@ private:
     void notifyDestroy(Node& node);
     void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
     void dropGoneBehaviours();
+    void leaveFrameSteps(Behaviour& behaviour);
+    void dropLeftFrameSteps();
     bool resumeRoutine(RunningRoutine routine);
     void dropFinishedRoutines();
 
@@ -109,6 +111,8 @@ private:
     std::vector<std::weak_ptr<Behaviour>> behaviours_;
     std::size_t behavioursGone_ = 0;  // destroyed since behaviours_ was last swept
     std::vector<FrameStep> frameSteps_;
+    std::vector<std::uint64_t> leftFrameSteps_;  // creation places, not yet taken off the list
+    std::uint64_t behavioursCreated_ = 0;
     std::vector<std::weak_ptr<Behaviour>> pendingStarts_;
     // Keyed by (due time, scheduling order): calls due together run in the order they were made.
     std::map<std::pair<std::int64_t, std::uint64_t>, DelayedCall> calls_;

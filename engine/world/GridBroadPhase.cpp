@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cmath>
 
 #include "engine/world/BroadPhase.h"
@@ -60,9 +62,11 @@ private:
         return h & bucketMask_;
     }
 
-    // A counting sort of the entries by bucket; cells that share a bucket are told apart
-    // when pairing.
+    // The entries in order of their left edges (a radix sort), then a stable counting sort of
+    // them by bucket: each bucket comes out in order of left edges, however crowded its cells,
+    // in time linear in the entries. Cells that share a bucket are told apart when pairing.
     void sortIntoBuckets() {
+        sortByLeftEdge();
         std::size_t buckets = 16;
         while (buckets < 2 * entries_.size()) buckets *= 2;
         bucketMask_ = buckets - 1;
@@ -71,7 +75,33 @@ private:
         for (std::size_t b = 1; b <= buckets; ++b) bucketStart_[b] += bucketStart_[b - 1];
         sorted_.resize(entries_.size());
         fill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
-        for (const Entry& e : entries_) sorted_[fill_[bucketOf(e)]++] = e;
+        for (const std::uint32_t i : order_) sorted_[fill_[bucketOf(entries_[i])]++] = entries_[i];
+    }
+
+    // A float's bits made to sort as the float does (bounds are finite).
+    static std::uint32_t sortable(float value) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    }
+
+    // order_ becomes the entries' indices by left edge, a byte of the key at a time.
+    void sortByLeftEdge() {
+        const std::size_t n = entries_.size();
+        keys_.resize(n);
+        order_.resize(n);
+        spare_.resize(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+            keys_[i] = sortable(entries_[i].bounds.min.x);
+            order_[i] = i;
+        }
+        for (int shift = 0; shift < 32; shift += 8) {
+            std::array<std::uint32_t, 257> start{};
+            for (const std::uint32_t i : order_) ++start[((keys_[i] >> shift) & 0xFF) + 1];
+            for (std::size_t d = 1; d < start.size(); ++d) start[d] += start[d - 1];
+            for (const std::uint32_t i : order_) spare_[start[(keys_[i] >> shift) & 0xFF]++] = i;
+            order_.swap(spare_);
+        }
     }
 
     // A pair that shares several cells is reported only from the cell holding the lower-left
@@ -82,22 +112,15 @@ private:
                cellOf(std::max(a.bounds.min.y, b.bounds.min.y), inverseCell_) == a.y;
     }
 
-    // Within a bucket, the entries of each cell in order of their left edges: a box meets
-    // only those that start before it ends.
+    // Within a bucket, in order of left edges: a box meets only those of its cell that start
+    // before it ends.
     void pairWithinBucket(std::size_t begin, std::size_t end, std::vector<ProxyPair>& out) {
-        if (end - begin < 2) return;
-        std::sort(sorted_.begin() + static_cast<std::ptrdiff_t>(begin), sorted_.begin() + static_cast<std::ptrdiff_t>(end),
-                  [](const Entry& a, const Entry& b) {
-                      if (a.x != b.x) return a.x < b.x;
-                      if (a.y != b.y) return a.y < b.y;
-                      return a.bounds.min.x < b.bounds.min.x;
-                  });
         for (std::size_t i = begin; i < end; ++i) {
             const Entry& ei = sorted_[i];
             for (std::size_t j = i + 1; j < end; ++j) {
                 const Entry& ej = sorted_[j];
-                if (ej.x != ei.x || ej.y != ei.y || ej.bounds.min.x >= ei.bounds.max.x) break;
-                if (!ei.filter.admits(ej.filter) || !ei.bounds.overlaps(ej.bounds) || !ownsPair(ei, ej))
+                if (ej.bounds.min.x >= ei.bounds.max.x) break;
+                if (ej.x != ei.x || ej.y != ei.y || !ei.filter.admits(ej.filter) || !ei.bounds.overlaps(ej.bounds) || !ownsPair(ei, ej))
                     continue;
                 out.push_back({std::min(ei.proxy, ej.proxy), std::max(ei.proxy, ej.proxy)});
             }
@@ -119,6 +142,7 @@ private:
     std::vector<std::uint32_t> oversized_;
     std::vector<bool> isOversized_;
     std::vector<std::uint32_t> bucketStart_, fill_;
+    std::vector<std::uint32_t> keys_, order_, spare_;
     std::size_t bucketMask_ = 0;
 };
 
