@@ -379,11 +379,11 @@ void BM_EveryPairTested(benchmark::State& state) {
     setup.ghosts = static_cast<int>(state.range(0));
     LateAction action(setup);
     std::vector<engine::world::BoxShape> shapes;
-    std::vector<bool> triggers;
+    std::vector<engine::world::PairFilter> filters;
     engine::world::ContactWorld::find(action.scene)->forEachBox([&](BoxCollider& box) {
         if (!box.takesPart()) return;
         shapes.push_back(box.worldShape());
-        triggers.push_back(box.isTrigger);
+        filters.push_back(box.filter());
     });
     std::size_t touching = 0;
     FrameTimes times;
@@ -392,7 +392,7 @@ void BM_EveryPairTested(benchmark::State& state) {
             touching = 0;
             for (std::size_t i = 0; i < shapes.size(); ++i)
                 for (std::size_t j = i + 1; j < shapes.size(); ++j)
-                    if ((triggers[i] || triggers[j]) && shapes[i].overlaps(shapes[j])) ++touching;
+                    if (filters[i].admits(filters[j]) && shapes[i].overlaps(shapes[j])) ++touching;
         });
     }
     times.report(state);
