@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, StartScreenWebSite, ::testing::Values(
 
 TEST(StartScreenStory, WaitsOneAndAHalfSecondsUnderTheWaitingAnimationThenOpensTheStory) {
     ShellScene s("english", 540, 960, TALUNE_DEFAULT_RESOURCES);
-    StartScreen_Script& screen = openStartScreen(s);
+    const engine::Ref<StartScreen_Script> screen = engine::refOf(openStartScreen(s));
     // What the save slot view asks for once a slot is chosen.
     Main::ButtonClicked = "button1_2";
     s.frames();
@@ -176,7 +176,7 @@ TEST(StartScreenStory, WaitsOneAndAHalfSecondsUnderTheWaitingAnimationThenOpensT
     EXPECT_FALSE(Main::StartScreen_Object);
     ASSERT_TRUE(Main::PlayScreen_Object);
     EXPECT_EQ(Main::PlayScreen_Object->name, "PlayScreen");
-    EXPECT_TRUE(screen.MouseClickingEnable);
+    EXPECT_FALSE(screen) << "the start screen is gone with its node";
 }
 
 int slotViewsOn(engine::Node& screen) {
