@@ -54,3 +54,27 @@ TEST(KeysOnlyScenario, TheFocusReachesEveryScreenAndReturnPressesWhatItFrames) {
 }
 
 } // namespace
+
+namespace {
+
+bool showsActive(const engine::JsonValue& node, const std::string& name) {
+    if (const auto* active = node.find("active"); active && !active->asBool()) return false;
+    if (const auto* n = node.find("name"); n && n->asString() == name) return true;
+    if (const auto* children = talune::testing::childrenOf(node))
+        for (const auto& child : children->asArray())
+            if (showsActive(child, name)) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(KeysOnlyScenario, AStoryFightIsFoughtWithReturn) {
+    const GameRun player{kInEnglish};
+    player.setInt("step_slot1", 230);
+    const auto dumps = player.play("keys_fight.txt");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(screenOf(dumps[0]), "FightPlayScreen");
+    EXPECT_EQ(focusOf(dumps[0]), "aGunButton");
+    EXPECT_FALSE(showsActive(dumps[0], "killedImage"));
+    EXPECT_TRUE(showsActive(dumps[1], "killedImage")) << "Return fired the framed gun: the sword cut shows";
+}
