@@ -160,12 +160,11 @@ void scrollToward(ui::ScrollView& view, Vec2 way) {
 }
 
 bool arrowsKeptByGame(const Scene& scene) {
-    bool kept = false;
-    scene.visit([&](Node& node) {
-        if (auto* keeps = node.getComponent<ui::KeepsArrowKeys>(); keeps && keeps->enabled && node.activeInHierarchy())
-            kept = true;
-    });
-    return kept;
+    return std::any_of(ui::KeepsArrowKeys::attached().begin(), ui::KeepsArrowKeys::attached().end(),
+                       [&](const ui::KeepsArrowKeys* keeps) {
+                           const Node& node = keeps->node();
+                           return &node.scene() == &scene && keeps->enabled && node.activeInHierarchy();
+                       });
 }
 
 } // namespace

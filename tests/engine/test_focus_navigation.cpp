@@ -138,4 +138,8 @@ TEST(FocusNavigation, ArrowsKeptByTheGameMoveNothingWhileReturnStillPresses) {
     keeps.enabled = false;
     b.key(Key::Right);
     EXPECT_EQ(b.focus(), "middle");
+    keeps.enabled = true;
+    steering.setActive(false);
+    b.key(Key::Right);
+    EXPECT_EQ(b.focus(), "right") << "kept only from an active node";
 }
