@@ -184,7 +184,8 @@ void FocusNavigation::step(Scene& scene, Input& in) {
     const Vec2 screen = screenOf(in);
 
     std::optional<Vec2> way;
-    if (!arrowsKeptByGame(scene)) {
+    const bool arrowsKept = arrowsKeptByGame(scene);
+    if (!arrowsKept) {
         const std::pair<Key, Vec2> arrows[] = {{Key::Up, {0, 1}}, {Key::Down, {0, -1}}, {Key::Left, {-1, 0}}, {Key::Right, {1, 0}}};
         for (const auto& [key, dir] : arrows)
             if (in.keyDown(key)) {
@@ -200,7 +201,9 @@ void FocusNavigation::step(Scene& scene, Input& in) {
                                                         : Vec2{0, stick.y > 0 ? 1.0f : -1.0f};
         }
     }
-    const bool press = shown_ && (in.keyDown(Key::Return) || in.keyDown(Key::KeypadEnter) || in.keyDown(Key::Accept));
+    // A controller's A is the game's too while it steers with the stick: its fire button.
+    const bool press = shown_ && (in.keyDown(Key::Return) || in.keyDown(Key::KeypadEnter) ||
+                                  (!arrowsKept && in.keyDown(Key::Accept)));
     if (!shown_ && !way) return;
 
     const bool appearing = !shown_;
@@ -227,7 +230,8 @@ void FocusNavigation::step(Scene& scene, Input& in) {
     if (!current) return;
     lastPoint_ = current->tap;
     if (press && !refound) {
-        for (Key key : {Key::Return, Key::KeypadEnter, Key::Accept}) in.takeKeyPress(key);
+        for (Key key : {Key::Return, Key::KeypadEnter}) in.takeKeyPress(key);
+        if (!arrowsKept) in.takeKeyPress(Key::Accept);
         in.pointerPress(current->tap);
         release_ = current->tap;
     }

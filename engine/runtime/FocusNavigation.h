@@ -19,7 +19,8 @@ class Scene;
 //
 // The focus is shown, as a frame around its target, only once an arrow was used; a pointer
 // press hides it again, so a game played by pointer alone looks as it always did. Until then
-// Return stays the game's own.
+// Return stays the game's own. While the game steers with the arrows and the stick, their
+// controller's A is its own too (the fire button); Return still presses.
 class FocusNavigation {
 public:
     // Before the frame's pointer events.

@@ -121,7 +121,7 @@ TEST(FocusNavigation, AButtonShownAgainInItsPlaceIsFramedAgainByItself) {
     EXPECT_EQ(b.focus(), "middle");
 }
 
-TEST(FocusNavigation, ArrowsKeptByTheGameMoveNothingWhileReturnStillPresses) {
+TEST(FocusNavigation, ArrowsKeptByTheGameMoveNothingAndLeaveItTheControllersAWhileReturnStillPresses) {
     Board b;
     b.key(Key::Down);
     Node& steering = b.scene.createNode("steering");
@@ -134,6 +134,13 @@ TEST(FocusNavigation, ArrowsKeptByTheGameMoveNothingWhileReturnStillPresses) {
     b.in.keyRelease(Key::Right);
     runFrame(b.scene, b.in);
     b.key(Key::Return);
+    EXPECT_EQ(b.clicks, (std::vector<std::string>{"left"}));
+    b.in.keyPress(Key::Accept);
+    focusNavigation().step(b.scene, b.in);
+    EXPECT_TRUE(b.in.keyDown(Key::Accept)) << "a controller's A stays the game's fire button";
+    runFrame(b.scene, b.in);
+    b.in.keyRelease(Key::Accept);
+    runFrame(b.scene, b.in);
     EXPECT_EQ(b.clicks, (std::vector<std::string>{"left"}));
     keeps.enabled = false;
     b.key(Key::Right);
