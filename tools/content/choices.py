@@ -9,7 +9,6 @@ import sys
 from collections import deque
 
 import cli
-from content import load_content
 from languages import CHAPTERS, chapter_of
 from lint_rules import exits
 
@@ -42,10 +41,8 @@ def main():
                         help="pages of its own each button must show for the choice to count as seen")
     parser.add_argument("--list", action="store_true", help="list every choice with its page counts")
     args = parser.parse_args()
-    content = load_content(args.content)
-    if content.findings:
-        for finding in content.findings:
-            print(finding, file=sys.stderr)
+    content = cli.readable_content(args.content)
+    if content is None:
         return 1
     found = list(choices(content.steps))
     print("| chapter | steps | choices | seen later | only Go on |")

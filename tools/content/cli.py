@@ -2,8 +2,10 @@
 
 import argparse
 import os
+import sys
 
 from assets import AssetList, ResourceFolder
+from content import load_content
 
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -28,3 +30,13 @@ def resolvers(args):
     if args.assets_list:
         return [AssetList(args.assets_list)]
     return [agreed, ResourceFolder(args.resources)]
+
+
+def readable_content(folder):
+    """The authoring sources, or None after printing why they cannot be read."""
+    content = load_content(folder)
+    if not content.findings:
+        return content
+    for finding in content.findings:
+        print(finding, file=sys.stderr)
+    return None

@@ -7,7 +7,7 @@ import sys
 
 import cli
 from catalogue import story_keys_of_step
-from content import LABEL_CONTEXT, load_content
+from content import LABEL_CONTEXT
 from languages import CHAPTERS, TRANSLATED
 
 
@@ -32,10 +32,8 @@ def percent(done, total):
 
 def main():
     args = cli.parser(__doc__).parse_args()
-    content = load_content(args.content)
-    if content.findings:
-        for finding in content.findings:
-            print(finding, file=sys.stderr)
+    content = cli.readable_content(args.content)
+    if content is None:
         return 1
     headings = ["language", "story"] + [f"chapter {i} ({a}-{b})" for i, (a, b) in enumerate(CHAPTERS, 1)]
     headings.append("labels")

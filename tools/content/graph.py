@@ -8,7 +8,6 @@ the whole story to a picture that can be read."""
 import sys
 
 import cli
-from content import load_content
 from languages import CHAPTERS, chapter_of
 from lint_rules import exits
 
@@ -79,10 +78,8 @@ def main():
     parser.add_argument("--brief", action="store_true", help="label steps with their numbers only")
     parser.add_argument("--out", help="write the DOT text here instead of printing it")
     args = parser.parse_args()
-    content = load_content(args.content)
-    if content.findings:
-        for finding in content.findings:
-            print(finding, file=sys.stderr)
+    content = cli.readable_content(args.content)
+    if content is None:
         return 1
     text = dot(content, args.chapter, args.brief)
     if args.out:

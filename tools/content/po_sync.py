@@ -11,7 +11,6 @@ from datetime import date
 
 import cli
 from catalogue import template_entries
-from content import load_content
 from languages import GETTEXT_CODES, TRANSLATED
 from po_format import Entry, catalogue_text, quote, read_catalogue
 
@@ -70,10 +69,8 @@ def main():
     parser.add_argument("--check", action="store_true",
                         help="report catalogues out of step with the story instead of writing them")
     args = parser.parse_args()
-    content = load_content(args.content)
-    if content.findings:
-        for finding in content.findings:
-            print(finding, file=sys.stderr)
+    content = cli.readable_content(args.content)
+    if content is None:
         return 1
     template = template_entries(content)
     folder = os.path.join(args.content, "po")
