@@ -13,6 +13,9 @@ packages=(
   clang libclang-rt-14-dev
   fonts-roboto fonts-noto-core fonts-noto-cjk
   xvfb xauth fonts-dejavu-core librsvg2-bin sox vorbis-tools graphviz imagemagick pngquant gettext
+  # the web page: Emscripten, the source packages of its C libraries (dpkg-dev; tcl builds
+  # SQLite's single file), the CJK font cut (fonttools), and Chromium with a driver for its tests
+  emscripten dpkg-dev tcl python3-fonttools chromium python3-websocket
 )
 missing=()
 for p in "${packages[@]}"; do

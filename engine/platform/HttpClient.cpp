@@ -3,10 +3,15 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace engine {
 
-struct HttpClient::Transfer {
+namespace {
+
+struct Transfer {
     CURL* easy = nullptr;
     AsyncPtr<HttpResponse> result;
     std::string body;
@@ -43,37 +48,63 @@ struct HttpClient::Transfer {
     }
 };
 
-namespace {
-
 void initialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CURLM* asMulti(void* multi) { return static_cast<CURLM*>(multi); }
-
 } // namespace
 
+struct HttpClient::Backend {
+    struct Request {
+        std::string url;
+        AsyncPtr<HttpResponse> result;
+    };
+
+    Backend(HttpOptions options, MainThreadQueue& deliverTo) : options_(options), deliverTo_(deliverTo) {
+        initialiseCurlOnce();
+        multi_ = curl_multi_init();
+        worker_ = std::thread([this] { run(); });
+    }
+    ~Backend() {
+        shutdown();
+        curl_multi_cleanup(multi_);
+    }
+
+    AsyncPtr<HttpResponse> get(std::string url);
+    void shutdown();
+
+private:
+    void run();
+    void startTransfers(std::vector<std::unique_ptr<Transfer>>& active);
+    void deliver(AsyncPtr<HttpResponse> result, HttpResponse response);
+
+    HttpOptions options_;
+    MainThreadQueue& deliverTo_;
+    std::mutex mutex_;
+    std::vector<Request> queued_;
+    bool stopping_ = false;
+    CURLM* multi_ = nullptr;
+    std::thread worker_;
+};
+
 HttpClient::HttpClient(HttpOptions options, MainThreadQueue& deliverTo)
-    : options_(options), deliverTo_(deliverTo) {
-    initialiseCurlOnce();
-    multi_ = curl_multi_init();
-    worker_ = std::thread([this] { run(); });
-}
+    : backend_(std::make_unique<Backend>(options, deliverTo)) {}
 
-HttpClient::~HttpClient() {
-    shutdown();
-    curl_multi_cleanup(asMulti(multi_));
-}
+HttpClient::~HttpClient() = default;
 
-AsyncPtr<HttpResponse> HttpClient::get(std::string url) {
+AsyncPtr<HttpResponse> HttpClient::get(std::string url) { return backend_->get(std::move(url)); }
+
+void HttpClient::shutdown() { backend_->shutdown(); }
+
+AsyncPtr<HttpResponse> HttpClient::Backend::get(std::string url) {
     auto result = makeAsync<HttpResponse>();
     deliverTo_.beginOutsideWork();  // ended by deliver(), which every request reaches
     {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
             queued_.push_back({std::move(url), result});
-            curl_multi_wakeup(asMulti(multi_));
+            curl_multi_wakeup(multi_);
             return result;
         }
     }
@@ -81,24 +112,24 @@ AsyncPtr<HttpResponse> HttpClient::get(std::string url) {
     return result;
 }
 
-void HttpClient::shutdown() {
+void HttpClient::Backend::shutdown() {
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
         stopping_ = true;
-        curl_multi_wakeup(asMulti(multi_));
+        curl_multi_wakeup(multi_);
     }
     if (worker_.joinable()) worker_.join();
 }
 
-void HttpClient::deliver(AsyncPtr<HttpResponse> result, HttpResponse response) {
+void HttpClient::Backend::deliver(AsyncPtr<HttpResponse> result, HttpResponse response) {
     deliverTo_.post([result = std::move(result), response = std::move(response)]() mutable {
         result->complete(std::move(response));
     });
     deliverTo_.endOutsideWork();
 }
 
-void HttpClient::startTransfers(void* multi, std::vector<std::unique_ptr<Transfer>>& active) {
+void HttpClient::Backend::startTransfers(std::vector<std::unique_ptr<Transfer>>& active) {
     std::vector<Request> requests;
     {
         std::lock_guard lock(mutex_);
@@ -126,20 +157,20 @@ void HttpClient::startTransfers(void* multi, std::vector<std::unique_ptr<Transfe
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
         curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-        curl_multi_add_handle(asMulti(multi), e);
+        curl_multi_add_handle(multi_, e);
         active.push_back(std::move(t));
     }
 }
 
-void HttpClient::run() {
-    CURLM* multi = asMulti(multi_);
+void HttpClient::Backend::run() {
+    CURLM* multi = multi_;
     std::vector<std::unique_ptr<Transfer>> active;
     for (;;) {
         {
             std::lock_guard lock(mutex_);
             if (stopping_) break;
         }
-        startTransfers(multi, active);
+        startTransfers(active);
         int running = 0;
         curl_multi_perform(multi, &running);
         int left = 0;

@@ -1,12 +1,8 @@
 #pragma once
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "engine/core/Async.h"
 #include "engine/core/MainThreadQueue.h"
@@ -27,10 +23,12 @@ struct HttpOptions {
     std::size_t maxBodyBytes = 8u << 20;
 };
 
-// HTTP GET on libcurl, on one worker thread that runs every transfer at once. TLS
+// HTTP GET whose answers are handed to the main thread through the main-thread queue, so
+// a result completes (and its continuations run) at the start of a frame, never elsewhere.
+// On the desktop, libcurl runs every transfer at once on one worker thread; TLS
 // certificates and host names are verified; only http and https are followed, redirects
-// included. Answers are handed to the main thread through the main-thread queue, so the
-// result completes (and its continuations run) at the start of a frame, never on the worker.
+// included. In the browser the page's own fetch carries the transfers, under the browser's
+// rules for certificates and other origins.
 class HttpClient {
 public:
     explicit HttpClient(HttpOptions options = {}, MainThreadQueue& deliverTo = mainThread());
@@ -40,28 +38,14 @@ public:
 
     AsyncPtr<HttpResponse> get(std::string url);
 
-    // Stops the worker. Transfers still running, and requests made afterwards, complete
+    // Stops the transfers. Transfers still running, and requests made afterwards, complete
     // with an error. Called by the destructor; safe to call twice.
     void shutdown();
 
 private:
-    struct Request {
-        std::string url;
-        AsyncPtr<HttpResponse> result;
-    };
-    struct Transfer;
-
-    void run();
-    void startTransfers(void* multi, std::vector<std::unique_ptr<Transfer>>& active);
-    void deliver(AsyncPtr<HttpResponse> result, HttpResponse response);
-
-    HttpOptions options_;
-    MainThreadQueue& deliverTo_;
-    std::mutex mutex_;
-    std::vector<Request> queued_;
-    bool stopping_ = false;
-    void* multi_ = nullptr;
-    std::thread worker_;
+    // What carries the transfers: libcurl on a worker thread, or the browser's fetch.
+    struct Backend;
+    std::unique_ptr<Backend> backend_;
 };
 
 } // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+std::unique_ptr<Platform> makeDesktopPlatform(DesktopPlatformOptions options) {
+    auto p = std::make_unique<Platform>();
+    p->buildConfig = std::make_unique<BuildConfig>(std::move(options.buildConfig));
+    p->settings = std::make_unique<SettingsStore>(options.dataDir / settingsFileName);
+    p->resources = std::make_unique<Resources>(options.resourcesRoot);
+    const auto network = p->buildConfig->find("network");
+    p->device = std::make_unique<DesktopDevice>(network ? parseNetworkMode(*network) : NetworkMode::Auto);
+    p->http = std::make_unique<HttpClient>(options.http);
+    return p;
+}
+
+} // namespace engine
