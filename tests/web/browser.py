@@ -85,8 +85,11 @@ class Browser:
 
     def _debugging_port(self):
         port_file = os.path.join(self.profile, "DevToolsActivePort")
-        self._wait(lambda: os.path.exists(port_file) and open(port_file).read().strip(), 20, "the debugging port")
-        return int(open(port_file).read().split()[0])
+        def read():
+            with open(port_file) as f:
+                return f.read().split()
+        words = self._wait(lambda: os.path.exists(port_file) and read(), 20, "the debugging port")
+        return int(words[0])
 
     @staticmethod
     def _targets(port):
