@@ -31,6 +31,7 @@ target_link_options(talune PRIVATE
   # with '$'); autoResumeAudioContext starts the sound at the player's first touch, click
   # or key, as browsers allow no sooner.
   "SHELL:-s DEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/library_functions.json"
+  "SHELL:-s EXPORTED_RUNTIME_METHODS=[ccall]"
   -lidbfs.js
   "SHELL:--pre-js ${WEB_PAGE_JS}"
   "SHELL:--shell-file ${WEB_SHELL}"

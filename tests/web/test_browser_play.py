@@ -7,7 +7,9 @@ like. The page is then played with touches at those places: start screen -> "Sto
 -> slot 1 -> the first step's first option. The step must then be in the browser's own
 storage, read straight from IndexedDB; after a reload of the page "Story Mode" shows slot 1
 at that step, looking like the desktop's picture of it within a tolerance for the two
-renderers (a lost step shows "New Game" there instead).
+renderers (a lost step shows "New Game" there instead). Slot 1 then opens at the kept step,
+which asks for the companion's name: text put in as a phone's on-screen keyboard puts it
+in must reach the game's entry field and be stored with "Done".
 Also prints the figures of the run: time to the first drawn frame and the story screen's
 frame times.
 
@@ -77,22 +79,27 @@ def desktop_reference(binary, work):
     run = subprocess.run([binary, "--headless", "--data-dir", str(data), *OFFLINE, "--script",
                           str(HERE / "first_choice.txt")], capture_output=True, text=True, check=True, cwd=work)
     dumps = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
-    subprocess.run([binary, "--headless", "--data-dir", str(data), *OFFLINE, "--script", str(HERE / "kept_step.txt")],
-                   capture_output=True, check=True, cwd=work)
+    run = subprocess.run([binary, "--headless", "--data-dir", str(data), *OFFLINE, "--script",
+                          str(HERE / "kept_step.txt")], capture_output=True, text=True, check=True, cwd=work)
+    dumps += [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
     step = subprocess.run([binary, "settings", "get", "step_slot1", "--data-dir", str(data)], capture_output=True,
                           text=True, check=True).stdout.strip()
     return [centres(d) for d in dumps], int(step), work / "kept_step.png"
 
 
-def stored_step(browser, work):
+def stored_setting(browser, work, key):
+    """The value under `key` in the settings store as the browser keeps it; None when absent."""
     encoded = browser.evaluate(READ_STORED_SETTINGS, awaited=True)
     if encoded is None:
         return None
     copy = work / "browser-settings.sqlite"
     copy.write_bytes(base64.b64decode(encoded))
-    with sqlite3.connect(copy) as db:
-        row = db.execute("SELECT value FROM settings WHERE key = 'step_slot1'").fetchone()
-    return None if row is None else int(row[0])
+    db = sqlite3.connect(copy)
+    try:
+        row = db.execute("SELECT value FROM settings WHERE key = ?", (key,)).fetchone()
+    finally:
+        db.close()
+    return None if row is None else row[0]
 
 
 def differing_share(a, b):
@@ -111,23 +118,28 @@ class BrowserPlay(unittest.TestCase):
     def wait_frames(self, frames):
         time.sleep(frames * FRAME)
 
+    def wait_until_stored(self, browser):
+        self.wait_frames(10)
+        browser.wait_for("Module.taluneStorage.copies > 0 && Module.taluneStorage.settled()", 10,
+                         "the browser's storage to take the change")
+
     def open_page(self, browser, url):
         browser.navigate(url)
         browser.wait_for("performance.getEntriesByName('talune-first-frame').length > 0", 60,
                          "the page's first drawn frame")
         return browser.evaluate("performance.getEntriesByName('talune-first-frame')[0].startTime")
 
-    def test_first_choice_is_kept_across_a_reload_and_drawn_as_on_the_desktop(self):
+    def test_a_choice_is_kept_across_a_reload_and_a_name_typed_in_is_stored(self):
         with tempfile.TemporaryDirectory(prefix="talune-web-test-") as folder:
             work = Path(folder)
             places, step, desktop_kept = desktop_reference(self.binary, work)
             self.assertGreater(step, 0, "the desktop run chose no step")
-            start, slots, story = places[0], places[1], places[2]
+            start, slots, story, entry, typed = places
             server = PageServer(self.page)
             try:
                 with Browser(WIDTH, HEIGHT) as browser:
                     first_frame = self.open_page(browser, server.url + "talune.html")
-                    self.assertIsNone(stored_step(browser, work), "a fresh profile has a stored step")
+                    self.assertIsNone(stored_setting(browser, work, "step_slot1"), "a fresh profile has a stored step")
                     browser.tap(*start["button1"])
                     self.wait_frames(60)
                     browser.tap(*slots["slot1"])
@@ -135,9 +147,8 @@ class BrowserPlay(unittest.TestCase):
                     self.wait_frames(840)
                     story_frames = browser.evaluate("Module.taluneFrameTimes.slice()")
                     browser.click(*story["button1"])
-                    browser.wait_for("Module.taluneStorage.copies > 0 && Module.taluneStorage.settled()", 10,
-                                     "the choice to reach the browser's storage")
-                    self.assertEqual(stored_step(browser, work), step)
+                    self.wait_until_stored(browser)
+                    self.assertEqual(stored_setting(browser, work, "step_slot1"), step)
 
                     browser.reload()
                     reloaded_first_frame = self.open_page(browser, server.url + "talune.html")
@@ -145,8 +156,6 @@ class BrowserPlay(unittest.TestCase):
                     self.wait_frames(160)
                     browser_kept = work / "browser_kept_step.png"
                     browser.screenshot(browser_kept, WIDTH, HEIGHT)
-                    errors = [line for line in browser.console if line.startswith("exception")]
-                    self.assertEqual(errors, [], "the page threw")
                     share = differing_share(desktop_kept, browser_kept)
                     if share > MOST_DIFFERING_PIXELS:
                         kept = Path(self.page).parent / "browser-test"
@@ -155,6 +164,18 @@ class BrowserPlay(unittest.TestCase):
                             (kept / picture.name).write_bytes(picture.read_bytes())
                         self.fail("%.1f%% of the pixels differ from the desktop's picture (pictures in %s)"
                                   % (share * 100, kept))
+
+                    browser.tap(*slots["slot1"])
+                    self.wait_frames(840)
+                    browser.tap(*entry["myInputFieldObject"])
+                    self.wait_frames(10)
+                    browser.call("Input.insertText", text="Mira")
+                    self.wait_frames(10)
+                    browser.tap(*typed["button1"])
+                    self.wait_until_stored(browser)
+                    self.assertEqual(stored_setting(browser, work, "name_slot1"), "Mira")
+                    errors = [line for line in browser.console if line.startswith("exception")]
+                    self.assertEqual(errors, [], "the page threw")
             finally:
                 server.close()
         story_frames.sort()

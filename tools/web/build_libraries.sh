@@ -36,6 +36,10 @@ for p in "${sources[@]}"; do
 done
 key="$( (echo "$versions"; emcc --version | head -1; cat "${BASH_SOURCE[0]}") | sha256sum | cut -c1-16)"
 prefix="$cache/libs-$key"
+# One build at a time: two test runs at once would build into the same folder.
+mkdir -p "$cache"
+exec 9>"$cache/build.lock"
+flock 9
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/runtime/GameLoop.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -26,13 +28,25 @@ EM_JS(void, pageFrameDone, (double milliseconds, int first), {
     if (first) performance.mark('talune-first-frame');
 });
 
+// The page's text field for a phone's on-screen keyboard, wanted while a text entry of the
+// game has the keyboard.
+EM_JS(void, pageTextEntry, (int wanted), { Module.taluneTextEntry(wanted); });
+
 struct WebRun {
     std::unique_ptr<GameLoop> loop;
     double lastTick = 0;
     // Game frames due: the game counts 1/60 s a frame whatever the display's rate.
     double owedFrames = 1;
     bool drawn = false;
+    bool typing = false;
 };
+
+void followTextEntry(WebRun& run) {
+    const bool typing = ui::keyboardFocus() != nullptr;
+    if (typing == run.typing) return;
+    run.typing = typing;
+    pageTextEntry(typing);
+}
 
 void stop(WebRun& run) {
     emscripten_cancel_main_loop();
@@ -60,6 +74,7 @@ void onAnimationFrame(void* data) {
         }
         if (!advanced) return;
         run.loop->present();
+        followTextEntry(run);
         persistChangedFiles();
         pageFrameDone(emscripten_get_now() - start, !run.drawn);
         run.drawn = true;
@@ -70,6 +85,13 @@ void onAnimationFrame(void* data) {
 }
 
 } // namespace
+
+// What the page's text field hands over between frames; the next frame reads it as typed.
+extern "C" EMSCRIPTEN_KEEPALIVE void talune_type_text(const char* text) { input().typeText(text); }
+extern "C" EMSCRIPTEN_KEEPALIVE void talune_press_backspace() {
+    input().keyPress(Key::Backspace);
+    input().keyRelease(Key::Backspace);
+}
 
 std::string defaultDataDir(const std::string&) { return webPersistentFolder; }
 

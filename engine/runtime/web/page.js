@@ -63,4 +63,35 @@
       removeRunDependency('persistent folder');
     });
   });
+
+  // A phone's browser shows its on-screen keyboard only for a text field of the page: while
+  // the game wants text, an invisible field over the canvas holds the focus, and what is
+  // typed into it goes to the game. Keys the game reads itself (Backspace, Return) and the
+  // key presses the game's own keyboard handling turns into text are left to that handling,
+  // so nothing arrives twice.
+  var entry = null;
+  function textEntryField() {
+    if (entry) return entry;
+    entry = document.createElement('input');
+    entry.type = 'text';
+    entry.autocomplete = 'off';
+    entry.setAttribute('autocapitalize', 'off');
+    entry.setAttribute('aria-label', 'text entry');
+    entry.style.cssText = 'position:absolute;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0';
+    entry.addEventListener('keypress', function (e) { e.stopPropagation(); }, true);
+    entry.addEventListener('keydown', function (e) {
+      if (e.key === 'Backspace' || e.key === 'Enter') e.preventDefault();
+    });
+    entry.addEventListener('input', function (e) {
+      if (e.inputType === 'deleteContentBackward') Module._talune_press_backspace();
+      else if (entry.value) Module.ccall('talune_type_text', null, ['string'], [entry.value]);
+      entry.value = '';
+    });
+    document.body.appendChild(entry);
+    return entry;
+  }
+  Module.taluneTextEntry = function (wanted) {
+    if (wanted) textEntryField().focus();
+    else if (entry) entry.blur();
+  };
 })();
