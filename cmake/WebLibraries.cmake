@@ -1,7 +1,10 @@
 # The browser build links the C libraries that tools/web/build_libraries.sh built with
 # Emscripten into TALUNE_WEB_LIBS, under the same target names the desktop build takes
 # from pkg-config and CMake's own modules, so the engine's modules link alike in both.
-set(TALUNE_WEB_LIBS "$ENV{TALUNE_WEB_LIBS}" CACHE PATH "Prefix of the C libraries built for the browser")
+# tools/web.sh names the folder for every build: a new recipe or source version is a new folder.
+if(DEFINED ENV{TALUNE_WEB_LIBS})
+  set(TALUNE_WEB_LIBS "$ENV{TALUNE_WEB_LIBS}" CACHE PATH "Prefix of the C libraries built for the browser" FORCE)
+endif()
 if(NOT EXISTS "${TALUNE_WEB_LIBS}/lib/libSDL2.a")
   message(FATAL_ERROR "No browser libraries in TALUNE_WEB_LIBS='${TALUNE_WEB_LIBS}': build them with tools/web.sh")
 endif()

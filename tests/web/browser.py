@@ -55,7 +55,7 @@ class BrowserError(RuntimeError):
 class Browser:
     """One headless Chromium with a fresh profile and one page, closed with the object."""
 
-    def __init__(self, width, height):
+    def __init__(self, width, height, languages=None):
         self.profile = tempfile.mkdtemp(prefix="talune-chromium-")
         flags = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
                  "--disable-component-update", "--disable-sync", "--user-data-dir=" + self.profile,
@@ -67,6 +67,8 @@ class Browser:
         self.process = subprocess.Popen([CHROMIUM, *flags, "about:blank"], stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.console = []
+        self.answered = []  # addresses of the requests answered by answer_requests()
+        self._answer = None
         self._next_id = 0
         self._events = []
         try:
@@ -79,6 +81,9 @@ class Browser:
             self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
                       mobile=False)
             self.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+            if languages:  # what the page reads as the player's languages
+                agent = self.call("Browser.getVersion")["userAgent"]
+                self.call("Network.setUserAgentOverride", userAgent=agent, acceptLanguage=languages)
         except Exception:
             self.close()
             raise
@@ -121,8 +126,22 @@ class Browser:
                 return message.get("result", {})
             self._note(message)
 
+    def answer_requests(self, url_pattern, body):
+        """Answers the page's requests whose address matches the pattern ('*' for anything)
+        with the body, from any origin, before they leave the browser."""
+        self._answer = base64.b64encode(body.encode()).decode()
+        self.call("Fetch.enable", patterns=[{"urlPattern": url_pattern}])
+
     def _note(self, message):
         method = message.get("method")
+        if method == "Fetch.requestPaused":
+            params = message["params"]
+            self.answered.append(params["request"]["url"])
+            self._next_id += 1  # its own answer is of no interest
+            self.socket.send(json.dumps({"id": self._next_id, "method": "Fetch.fulfillRequest", "params": {
+                "requestId": params["requestId"], "responseCode": 200, "body": self._answer,
+                "responseHeaders": [{"name": "Content-Type", "value": "text/plain; charset=utf-8"},
+                                    {"name": "Access-Control-Allow-Origin", "value": "*"}]}}))
         if method == "Runtime.consoleAPICalled":
             args = message["params"]["args"]
             self.console.append(" ".join(str(a.get("value", a.get("description", ""))) for a in args))

@@ -10,6 +10,11 @@ at that step, looking like the desktop's picture of it within a tolerance for th
 renderers (a lost step shows "New Game" there instead). Slot 1 then opens at the kept step,
 which asks for the companion's name: text put in as a phone's on-screen keyboard puts it
 in must reach the game's entry field and be stored with "Done".
+A player whose browser asks for Chinese gets the start screen in Chinese, drawn with the
+cut-down CJK font as the desktop draws it with the whole one.
+The status query that the game sends two seconds after it starts goes out through the
+page's fetch to the game's web endpoint (answered by the test inside the browser), and the
+switches of its answer are kept in the browser's storage.
 Also prints the figures of the run: time to the first drawn frame and the story screen's
 frame times.
 
@@ -74,6 +79,15 @@ def centres(dump):
     return found
 
 
+def build_setting(key):
+    """A setting of the build as app/build_settings.ini gives it to both builds."""
+    for line in (HERE.parent.parent / "app" / "build_settings.ini").read_text().splitlines():
+        name, _, value = line.partition("=")
+        if not line.startswith("#") and name.strip() == key:
+            return value.strip()
+    raise KeyError(key)
+
+
 def desktop_reference(binary, work):
     data = work / "desktop-data"
     run = subprocess.run([binary, "--headless", "--data-dir", str(data), *OFFLINE, "--script",
@@ -102,13 +116,21 @@ def stored_setting(browser, work, key):
     return None if row is None else row[0]
 
 
-def differing_share(a, b):
-    """The share of pixels whose colours differ beyond the tolerance (ImageMagick's compare)."""
-    run = subprocess.run(["compare", "-metric", "AE", "-fuzz", COLOUR_TOLERANCE, str(a), str(b), "null:"],
+def differing_share(a, b, region=(0, 0, WIDTH, HEIGHT)):
+    """The share of pixels of the region (left, top, width, height) whose colours differ
+    beyond the tolerance (ImageMagick's compare)."""
+    left, top, width, height = region
+    crop = ["-crop", "%dx%d+%d+%d" % (width, height, left, top), "+repage"]
+    pictures = []
+    for picture in (a, b):
+        cropped = picture.with_name(picture.stem + "-region.png")
+        subprocess.run(["convert", str(picture), *crop, str(cropped)], check=True)
+        pictures.append(str(cropped))
+    run = subprocess.run(["compare", "-metric", "AE", "-fuzz", COLOUR_TOLERANCE, *pictures, "null:"],
                          capture_output=True, text=True)
     if run.returncode > 1:
         raise AssertionError("compare failed: " + run.stderr)
-    return float(run.stderr.split()[0]) / (WIDTH * HEIGHT)
+    return float(run.stderr.split()[0]) / (width * height)
 
 
 class BrowserPlay(unittest.TestCase):
@@ -158,12 +180,8 @@ class BrowserPlay(unittest.TestCase):
                     browser.screenshot(browser_kept, WIDTH, HEIGHT)
                     share = differing_share(desktop_kept, browser_kept)
                     if share > MOST_DIFFERING_PIXELS:
-                        kept = Path(self.page).parent / "browser-test"
-                        kept.mkdir(exist_ok=True)
-                        for picture in (desktop_kept, browser_kept):
-                            (kept / picture.name).write_bytes(picture.read_bytes())
                         self.fail("%.1f%% of the pixels differ from the desktop's picture (pictures in %s)"
-                                  % (share * 100, kept))
+                                  % (share * 100, keep_pictures(self.page, desktop_kept, browser_kept)))
 
                     browser.tap(*slots["slot1"])
                     self.wait_frames(840)
@@ -181,9 +199,62 @@ class BrowserPlay(unittest.TestCase):
         story_frames.sort()
         print("time to the first drawn frame: %.0f ms (after the reload, resources cached: %.0f ms)"
               % (first_frame, reloaded_first_frame))
-        print("story screen, main thread per animation frame: median %.2f ms, 99th percentile %.2f ms over %d frames"
-              % (statistics.median(story_frames), story_frames[int(len(story_frames) * 0.99)], len(story_frames)))
+        print("slot 1 opened to the story typed out, main thread per animation frame: median %.2f ms, "
+              "99th percentile %.2f ms, %d of %d frames over 16.7 ms, longest %.0f ms"
+              % (statistics.median(story_frames), story_frames[int(len(story_frames) * 0.99)],
+                 sum(t > 1000 / 60 for t in story_frames), len(story_frames), story_frames[-1]))
         print("pixels differing from the desktop's picture: %.2f%%" % (share * 100))
+
+
+    def test_chinese_reads_as_on_the_desktop_with_the_cut_down_font(self):
+        with tempfile.TemporaryDirectory(prefix="talune-web-test-") as folder:
+            work = Path(folder)
+            desktop = work / "desktop_chinese.png"
+            subprocess.run([self.binary, "--headless", "--lang", "chine", "--data-dir", str(work / "data"), *OFFLINE,
+                            "--frames", "240", "--screenshot", str(desktop)], capture_output=True, check=True)
+            server = PageServer(self.page)
+            try:
+                with Browser(WIDTH, HEIGHT, languages="zh-CN,zh") as browser:
+                    self.open_page(browser, server.url + "talune.html")
+                    self.wait_frames(240)
+                    shot = work / "browser_chinese.png"
+                    browser.screenshot(shot, WIDTH, HEIGHT)
+                    # The buttons with their Chinese names; the picture behind them is scaled
+                    # by each renderer in its own way and has fireflies in flight.
+                    share = differing_share(desktop, shot, region=(270, 420, 270, 540))
+                    if share > MOST_DIFFERING_PIXELS:
+                        self.fail("%.1f%% of the button pixels differ from the desktop's Chinese start screen (pictures in %s)"
+                                  % (share * 100, keep_pictures(self.page, desktop, shot)))
+            finally:
+                server.close()
+
+
+    def test_the_web_query_goes_out_through_the_page_and_its_answer_is_kept(self):
+        with tempfile.TemporaryDirectory(prefix="talune-web-test-") as folder:
+            work = Path(folder)
+            server = PageServer(self.page)
+            try:
+                with Browser(WIDTH, HEIGHT) as browser:
+                    browser.answer_requests(build_setting("web_endpoint") + "/talune_data_3_0_0.php?*",
+                                            "##Advertisements-Off####Skip-Input##")
+                    self.open_page(browser, server.url + "talune.html")
+                    browser.wait_for("Module.taluneStorage.copies > 0", 20, "the first save to reach the storage")
+                    deadline = time.monotonic() + 20
+                    while stored_setting(browser, work, "Skip-Input") is None and time.monotonic() < deadline:
+                        time.sleep(0.2)
+                    self.assertEqual(stored_setting(browser, work, "Skip-Input"), "on", "\n".join(browser.console))
+                    self.assertEqual(stored_setting(browser, work, "Advertisements"), "Off")
+                    self.assertEqual(len(browser.answered), 1, browser.answered)
+            finally:
+                server.close()
+
+
+def keep_pictures(page, *pictures):
+    kept = Path(page).parent / "browser-test"
+    kept.mkdir(exist_ok=True)
+    for picture in pictures:
+        (kept / picture.name).write_bytes(picture.read_bytes())
+    return kept
 
 
 if __name__ == "__main__":
