@@ -26,6 +26,7 @@ web_library(PkgConfig::SDL2_TTF FILES libSDL2_ttf.a libharfbuzz.a libfreetype.a 
 web_library(PkgConfig::FRIBIDI FILES libfribidi.a INCLUDES fribidi)
 web_library(SQLite::SQLite3 FILES libsqlite3.a)
 web_library(box2d::box2d FILES libbox2d.a)
+web_library(JPEG::JPEG FILES libjpeg.a)
 # The page runs on one thread: nothing links a thread library.
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 

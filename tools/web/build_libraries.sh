@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Builds the C libraries the browser build links (SDL2 with image, mixer and ttf, FreeType,
-# HarfBuzz, FriBidi, SQLite, Box2D) from Debian's source packages with Emscripten, once,
+# HarfBuzz, FriBidi, SQLite, Box2D, libjpeg) from Debian's source packages with Emscripten, once,
 # into a cache folder outside the repository. The folder is named after the source versions
 # and this script, so a new version or a changed recipe builds afresh and an unchanged one
 # is reused as it is. Prints the folder the libraries are installed in (the prefix).
 #
-# Pictures are decoded by SDL2_image's built-in stb_image (PNG and JPEG; PNG screenshots
-# through its built-in miniz) and Ogg Vorbis by SDL2_mixer's built-in stb_vorbis, so libpng,
-# zlib, libjpeg, libogg and libvorbis are not needed in the browser.
+# SDL2_image decodes pictures with its built-in stb_image (PNG and JPEG; PNG screenshots
+# through its built-in miniz) and SDL2_mixer Ogg Vorbis with its built-in stb_vorbis, so
+# libpng, zlib, libogg and libvorbis are not needed in the browser; libjpeg is, for the
+# engine's own reading of JPEGs at a fraction of their size.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/talune-web"
-sources=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype harfbuzz fribidi sqlite3 box2d)
+sources=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype harfbuzz fribidi sqlite3 box2d libjpeg-turbo)
 jobs="${TALUNE_WEB_JOBS:-$(nproc)}"
 
 export EM_CACHE="$cache/emscripten-cache"
@@ -95,6 +96,10 @@ log "SDL2_ttf"
 cmake_web "$(unpack libsdl2-ttf)" "$work/b-ttf" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON -DSDL2TTF_SAMPLES=OFF
 log "Box2D"
 cmake_web "$(unpack box2d)" "$work/b-box2d" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+
+log "libjpeg"
+cmake_web "$(unpack libjpeg-turbo)" "$work/b-jpeg" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
+  -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF
 
 log "FriBidi"
 fribidi="$(unpack fribidi)"
