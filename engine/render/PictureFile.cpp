@@ -139,7 +139,7 @@ SDL_Surface* decodeJpegScaled(const Bytes& bytes, unsigned eighths, std::string&
 // The fewest eighths of the file's size that still cover `fit` in both directions.
 unsigned eighthsCovering(PixelSize native, PixelSize fit) {
     for (unsigned m = 1; m < 8; ++m) {
-        const auto scaled = [m](int side) { return (static_cast<long>(side) * m + 7) / 8; };
+        const auto scaled = [m](int side) { return (static_cast<long>(side) * static_cast<long>(m) + 7) / 8; };
         if (scaled(native.width) >= fit.width && scaled(native.height) >= fit.height) return m;
     }
     return 8;

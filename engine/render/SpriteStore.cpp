@@ -172,7 +172,6 @@ const SpritePicture* SpriteStore::pictureWithMaterial(const std::string& path, c
 void SpriteStore::ask(Entry& e, std::optional<DrawnBox> drawn) {
     Entry& decoded = e.plain ? *e.plain : e;
     if (decoded.natural) return;
-    std::optional<PixelSize> grown;
     if (!drawn) {
         decoded.natural = true;
     } else {

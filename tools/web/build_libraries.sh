@@ -98,8 +98,9 @@ log "Box2D"
 cmake_web "$(unpack box2d)" "$work/b-box2d" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 
 log "libjpeg"
+# CMake's size probe misreads a WebAssembly object, so the size of size_t is given.
 cmake_web "$(unpack libjpeg-turbo)" "$work/b-jpeg" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
-  -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF
+  -DWITH_TURBOJPEG=OFF -DWITH_JAVA=OFF -DHAVE_SIZE_T=TRUE -DSIZE_T=4
 
 log "FriBidi"
 fribidi="$(unpack fribidi)"
