@@ -133,7 +133,10 @@ void writeReportChart(const Summary& summary, const std::filesystem::path& png) 
            << "set multiplot layout 2,1\n"
            << "set title 'Installs and active copies per day'\nset xdata time\nset timefmt '%Y-%m-%d'\n"
            << "set format x '%m-%d'\nset grid\nset yrange [0:*]\nset key top left\n";
-        if (summary.days.empty()) gp << "set xrange ['1970-01-01':'1970-01-02']\nplot NaN notitle\n";
+        // A panel with nothing to draw needs a fixed height: gnuplot refuses to scale an empty plot.
+        const char* emptyPanel = "set yrange [0:1]\nset label 1 'no reports yet' at graph 0.5,0.5 center\n"
+                                 "plot NaN notitle\nunset label 1\nset yrange [0:*]\n";
+        if (summary.days.empty()) gp << "set xrange ['1970-01-01':'1970-01-02']\n" << emptyPanel;
         else
             gp << "set xrange ['" << dateOfDay(summary.days.front().day - 1) << "':'"
                << dateOfDay(summary.days.back().day + 1) << "']\nset boxwidth 0.6 * 86400 absolute\n"
@@ -143,7 +146,7 @@ void writeReportChart(const Summary& summary, const std::filesystem::path& png) 
                << "with boxes fs solid 0.4 title 'installs'\n";
         gp << "unset xdata\nset xtics autofreq\nset format x '%g'\nset title 'Story funnel: copies that reached each step'\n"
            << "set xlabel 'story step'\nset ylabel 'copies'\n";
-        if (summary.furthestSteps.empty()) gp << "set xrange [0:1]\nplot NaN notitle\n";
+        if (summary.furthestSteps.empty()) gp << "set xrange [0:1]\n" << emptyPanel;
         else
             gp << "set xrange [0:" << summary.furthestSteps.back().step + 1 << "]\nplot " << quoted(folder / "funnel.dat")
                << " using 1:2 with steps lw 2 title 'reached'\n";

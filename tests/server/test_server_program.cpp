@@ -142,6 +142,14 @@ TEST(ServerProgram, ChecksRulesAndReportsAsItsHelpSays) {
     const std::string png = readFile(folder / "data" / "report.png");
     ASSERT_GT(png.size(), 1000u) << table;
     EXPECT_EQ(png.substr(1, 3), "PNG");
+
+    // A server that has heard from nobody yet still gives its table and an empty chart.
+    {
+        ServerProcess running({"--data-dir", (folder / "quiet").string()}, folder / "quiet.log");
+    }
+    const std::string quietCommand = server + " report --data-dir " + quoted(folder / "quiet") + " > /dev/null 2>&1";
+    EXPECT_EQ(std::system(quietCommand.c_str()), 0);
+    EXPECT_EQ(readFile(folder / "quiet" / "report.png").substr(1, 3), "PNG");
 }
 
 } // namespace
