@@ -24,6 +24,10 @@ inline std::string readFile(const std::filesystem::path& file) {
     return text.str();
 }
 
+// Every play keeps off the network: the build's endpoint is a local server that a developer
+// may have running, whose answers would change what a scenario shows.
+inline constexpr const char* kOffline = "--setting web_endpoint=http://127.0.0.1:1 --setting remote_config=";
+
 // Play arguments for a run that starts in English, whatever the machine's language.
 inline constexpr const char* kInEnglish = "--lang english";
 
@@ -35,8 +39,8 @@ public:
     // Plays a script of tests/scenarios; one parsed scene per "dump" of it, in order.
     std::vector<engine::JsonValue> play(const std::string& scenario) const {
         std::istringstream lines(
-            run("--headless " + playArguments_ + " --script " + quoted(kScenarios / scenario) + " --data-dir " +
-                quoted(data_.path())));
+            run("--headless " + std::string(kOffline) + " " + playArguments_ + " --script " +
+                quoted(kScenarios / scenario) + " --data-dir " + quoted(data_.path())));
         std::vector<engine::JsonValue> dumps;
         for (std::string line; std::getline(lines, line);)
             if (!line.empty()) dumps.push_back(engine::parseJson(line));
