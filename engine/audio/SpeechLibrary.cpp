@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-// A little slower than the library's usual pace: the story is read to listen to, not skimmed.
+// A little slower than the library's usual pace: pages are read to be listened to, not skimmed.
 constexpr int kWordsPerMinute = 150;
 
 struct Rendering {

@@ -31,7 +31,7 @@ public:
     virtual void findPairs(const std::vector<BroadProxy>& proxies, std::vector<ProxyPair>& out) = 0;
 };
 
-// The grid is the default: on the crowded scenes of bench/bench_world.cpp, where every ghost
+// The grid is the default: on the crowded scenes of bench/bench_world.cpp, where every box
 // moves every frame, it finds the pairs several times faster than the tree, which reinserts
 // most boxes at every pass.
 enum class BroadPhaseKind { Grid, Tree };

@@ -2,11 +2,10 @@
 // is shown, and a notice, once a run, when the language has no voice.
 #include "engine/core/Node.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
 #include "game/mainScripts/ContentTable.h"
 #include "game/mainScripts/Main.h"
+#include "game/mainScripts/NoticeBand.h"
 #include "game/mainScripts/ReadAloud.h"
 #include "game/playScripts/PlatformAccess.h"
 #include "game/playScripts/PlayScreen_Script.h"
@@ -43,22 +42,9 @@ void PlayScreen_Script::followReadAloudSwitch() {
 }
 
 void PlayScreen_Script::showNoVoiceNotice() {
-    if (!noVoiceNotice_) {
-        const float w = canvasWidth, h = canvasHeight;
-        noVoiceNotice_ = &engine::Node::create("readAloudNotice", &layer_->node());
-        noVoiceNotice_->size = {w, h / 10};
-        noVoiceNotice_->localPosition = {0, h / 2 - h / 10, 0};
-        noVoiceNotice_->addComponent<engine::ui::Image>().color = {0, 0, 0, 0.7f};
-        engine::Node& label = engine::Node::create("readAloudNoticeText", noVoiceNotice_);
-        label.size = {w * 0.9f, h / 10};
-        auto& text = label.addComponent<engine::ui::Text>();
-        text.text = Main::getLangLabel("No voice reads this language aloud.");
-        text.fontPath = "fonts/" + Main::getLangLabel(Main::aFontType);
-        text.alignment = engine::ui::TextAlignment::MiddleCenter;
-        text.bestFit = true;
-        text.maxSize = static_cast<int>(w / 25 * Main::aFontSize);
-        text.color = {1, 1, 1, 1};
-    }
+    if (!noVoiceNotice_)
+        noVoiceNotice_ = &buildNoticeBand(layer_->node(), "readAloudNotice", "readAloudNoticeText",
+                                          "No voice reads this language aloud.", canvasWidth, canvasHeight);
     noVoiceNotice_->setActive(true);
     invoke(&PlayScreen_Script::hideNoVoiceNotice, kNoticeSeconds);
 }
