@@ -310,7 +310,7 @@ The ghosts were gone. The mist grew thinner, and between the branches a few star
 1: Make a fire -> 71
 2: Walk a little more -> 74
 
-[71] image=story_forest_path sound=story_fire
+[71] image=ma9 sound=story_fire
 They made a small fire between two roots. The fox cub curled up next to it and its fur glowed brighter.
 1: Go on -> 72
 
@@ -322,7 +322,7 @@ By the fire her friend $ told an old story about a girl who caught a falling sta
 The fire crackled. The lantern hummed. One by one, their eyes closed.
 1: Sleep -> 77
 
-[74] sound=story_footsteps
+[74] image=story_forest_path sound=story_footsteps
 They walked on for an hour, until their feet hurt and the path began to spin. At last they sat down under an oak.
 1: Go on -> 75
 

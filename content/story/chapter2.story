@@ -115,11 +115,11 @@ Talune raised the lantern. A blade of amber light grew from it, long and bright 
 The fox cub ran to Talune's side and barked at the fire-witch. "Thank you, brave fox $," whispered Talune.
 1: Go on -> 225
 
-[228] image=story_wall_night
+[228] image=story_hall_mother
 "She never forgot you," said Talune. "She has a garden full of jars, and every light in them is a light she could not bring you."
 1: Go on -> 656
 
-[229] image=story_wall_night
+[229] image=story_hall_mother
 His mother's glow came closer, and for a moment the cold hall smelled of bread and woodsmoke, like a kitchen on a winter evening.
 1: Go on -> 656
 
@@ -302,7 +302,7 @@ Talune took the lantern and went alone. But after ten steps the fox cub was besi
 "You always do this," her friend whispered crossly. "You always go alone." "Sorry," Talune whispered back.
 1: Go on -> 274
 
-[274] image=story_ghosts sound=story_chime
+[274] image=story_cave_lake sound=story_chime
 In the deepest part of the cave, by an underground lake, stood a ghost woman with a ghost lantern.
 1: Go on -> 275
 
@@ -347,7 +347,7 @@ Talune and her friend $ looked at each other. This was Vuzeza's mother, the keep
 "He is afraid of the dark," said Talune. "Because you never came home. He built a wall to keep the light."
 1: Go on -> 285
 
-[285] image=story_ghosts
+[285] image=story_cave_lake
 The ghost woman wept, and her tears fell into the lake without a sound. "Will you give him a message?"
 1: Yes -> 286
 2: Come with us -> 287
@@ -372,7 +372,7 @@ She held out her lantern, with its cold blue glow. "And give him this. He will k
 When the two lanterns touched, the blue glow and the amber flame mixed, and for a moment the cave was warm.
 1: Go on -> 291
 
-[291] image=story_ghosts
+[291] image=story_cave_lake
 The ghost woman smiled. It was the first time, and it changed her face completely. Then she faded into the lake.
 1: Go on -> 292
 
@@ -578,7 +578,7 @@ After a while she took the scarf off again. "No," she said. "This is what Vuzeza
 She opened the witch's bottle of rain and let three drops fall on the flame. It hissed, and drank, and brightened.
 1: Go on -> 341
 
-[341] image=story_forest_path sound=story_wind
+[341] image=story_tower_ruins sound=story_wind
 On the second day they saw the tower. It stood on a hill of grey rock, broken at the top, like a snapped candle.
 1: Go on -> 342
 
@@ -762,7 +762,7 @@ The sword's hum changed. It dipped, just slightly, toward the fox. It looked alm
 "I think it is lonely," said her companion $. "Like the owl. Like the ghosts. Like everyone in the dark."
 1: Go on -> 386
 
-[386] image=story_tower_top sound=story_wind
+[386] image=story_tower_stairs sound=story_wind
 Behind the sword, a second stair went up, made of pale stone that glittered: the Stair of Stars.
 1: Go on -> 387
 

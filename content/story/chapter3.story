@@ -409,7 +409,7 @@ Talune held her breath. Far down the corridor something stopped, listened for a 
 "This way!" said the boy. He knew the corridors. They ran, the fox cub in front, the guard's steps behind.
 1: Go on -> 500
 
-[500] image=story_wall_night advert
+[500] image=jail2 advert
 They ran down a stair, and along a wall, and through a kitchen full of cold pots and grey bread.
 1: Go on -> 501
 
@@ -604,7 +604,7 @@ Then the wind died down, and the clouds broke, and one star came out above the w
 They came to the last hill before the gate. From here they could see it clearly: a huge closed eye, carved in the wall.
 1: Go on -> 548
 
-[548] image=story_wall_gate
+[548] image=story_gate_gunner
 Before the gate stood a small iron figure with a very big cannon. It did not move. Its eyes were two red coals.
 1: Go on -> 549
 
@@ -633,7 +633,7 @@ They made no fire. They sat in a hollow, cracked a handful of old nuts from a de
 "No," said Talune. And this time it was almost true. "I have all of you. And two lanterns. And a sword."
 1: Go on -> 555
 
-[555] image=story_wall_gate sound=story_wind
+[555] image=story_gate_gunner sound=story_wind
 Night fell over the wall. The gate with the closed eye waited on the hill, and the Gunner waited before it.
 1: Look at the lanterns -> 556
 2: Look at the gate -> 558
@@ -731,7 +731,7 @@ The sun, or the grey thing that was left of it, went down behind the hills. The 
 They climbed the last hill in silence. The grass was grey under their feet and crunched like frost.
 1: Go on -> 579
 
-[579] image=story_wall_gate
+[579] image=story_gate_gunner
 Halfway up, the Gunner's red eyes turned toward them. The cannon turned too, with a long iron squeal.
 1: Go on -> 580
 
@@ -751,7 +751,7 @@ Talune stopped. The cannon pointed at her. She could see the dark inside it, dee
 She unwrapped both lanterns. The light spilled out over the grey hill, amber and blue, and the grass turned green.
 1: Go on -> 584
 
-[584] image=story_wall_gate
+[584] image=story_gate_gunner
 The Gunner blinked its red eyes. It had never seen green before. For a moment it did nothing at all.
 1: Go on -> 585
 
@@ -779,7 +779,7 @@ The cannon fired. A ball of white cold fire flew at her. She swung the sword.
 The sword struck the fire and split it in two. The halves flew past her, left and right, and burst on the hill.
 1: Go on -> 591
 
-[591] image=story_wall_gate
+[591] image=story_gate_gunner
 The Gunner's red eyes went wide. Nobody had ever done that. It began to glow again, brighter.
 1: Go on -> 592
 
@@ -803,7 +803,7 @@ Her fox $ ran around it in circles, barking, so fast it was only a red blur. "Ke
 Talune looked at the two lanterns on the grass behind her. Then at the gate. Then at the Gunner.
 1: Go on -> 597
 
-[597] image=story_wall_gate sound=story_heartbeat
+[597] image=story_gate_gunner sound=story_heartbeat
 "Everyone misses sometimes," she said again. "Tonight it will be you." She lifted the sword.
 1: Go on -> 598
 

@@ -1,8 +1,8 @@
 # Chapter 4: the gate, Vuzeza and the dawn (steps 600 to 700, and one spare page).
 
-[600] image=story_wall_gate fight=gate_gunner win=601
+[600] image=story_gate_gunner fight=gate_gunner win=601
 
-[601] image=story_wall_gate sound=story_magic
+[601] image=story_gate_gunner sound=story_magic
 The last blow struck the cannon, and its white glow went out like a blown candle. The Gunner rolled back and stopped.
 1: Go on -> 602
 
@@ -47,7 +47,7 @@ She turned the key. Deep inside the wall, something heavy turned with it, like a
 The stone eye trembled. Its lashes lifted, slowly, slowly, as if waking from a very long sleep.
 1: Go on -> 612
 
-[612]
+[612] image=story_gate_open
 And the eye opened. Behind it was not a room, but a long dark tunnel, and at its end a cold white glow.
 1: Go on -> 613
 
@@ -59,7 +59,7 @@ And the eye opened. Behind it was not a room, but a long dark tunnel, and at its
 They went in together: Talune with the amber lantern, her friend with the blue, the boy behind, the fox in front.
 1: Go on -> 615
 
-[615] image=story_wall_night
+[615] image=story_tunnel
 The tunnel was cold and smelled of snow. Their steps echoed. The white glow grew as they walked.
 1: Go on -> 616
 
@@ -68,11 +68,11 @@ On the walls were drawings, scratched in the stone by a child's hand: a house, a
 1: Look closer -> 617
 2: Keep walking -> 619
 
-[617] image=story_lantern
+[617] image=story_tunnel
 Talune held up the lantern. Under each drawing was the same word, scratched again and again: "Come home."
 1: Go on -> 618
 
-[618] image=story_wall_night
+[618] image=story_tunnel
 The boy touched the words and said nothing. Talune's friend wiped their eyes with a sleeve.
 1: Go on -> 619
 
@@ -84,7 +84,7 @@ The tunnel went on and on. The fox cub kept close to Talune's feet. The owl had 
 At last the tunnel opened, and they stopped, all four at once, and could not speak.
 1: Go on -> 621
 
-[621] image=story_wall_night
+[621] image=story_hall
 They stood in a hall as big as the sky. Above them was a dome of glass, and under it swirled all the light of the valley.
 1: Go on -> 622
 
@@ -100,7 +100,7 @@ It was beautiful. But it was cold. Light is not meant to be kept, and all this l
 "It's like the witch's jars," whispered her friend $. "But so many. So many." Talune nodded.
 1: Go on -> 625
 
-[625] image=story_wall_night
+[625] image=story_hall
 In the middle of the hall, under the storm of light, stood a chair. In the chair sat a man.
 1: Go closer -> 626
 2: Call to him -> 627
@@ -113,7 +113,7 @@ They walked toward him across the great floor. Their steps sounded very small. T
 "Vuzeza?" called Talune. Her voice went up into the dome and came back a hundred times. The man did not move.
 1: Go on -> 628
 
-[628]
+[628] image=story_vuzeza
 He was thin and grey, and not very old. His eyes were closed. His hands held the arms of the chair very tightly.
 1: Go on -> 629
 
@@ -130,11 +130,11 @@ The light above them shivered and turned faster. A cold wind moved through the h
 "My name is Talune," she said gently. "I came a very long way. I am not going away. Not yet."
 1: Go on -> 635
 
-[632] image=story_wall_night
+[632] image=story_hall_mother
 Vuzeza turned the key over and over in his fingers. "She kept it," he whispered. "All these years she kept it, and I thought she had forgotten me."
 1: Go on -> 228
 
-[633] image=story_lantern sound=story_magic
+[633] image=story_vuzeza sound=story_magic
 Talune held up the amber lantern. Its warm light fell on the man's face. He flinched as if it burned.
 1: Go on -> 634
 
@@ -142,7 +142,7 @@ Talune held up the amber lantern. Its warm light fell on the man's face. He flin
 "Put it out," he said. "Put it with the others. It is safe there. Nothing can take it away there."
 1: Go on -> 635
 
-[635] image=story_wall_night
+[635] image=story_vuzeza
 "You keep the light so it cannot leave," said Talune. "But the light is not happy. Can't you feel how cold it is?"
 1: Go on -> 636
 
@@ -158,7 +158,7 @@ Talune looked at her friend $. Her friend nodded and stepped forward with the bl
 "We brought you something," said Talune. "From a cave. From a lake. From someone who was lost in the snow."
 1: Go on -> 639
 
-[639] image=story_wall_night
+[639] image=story_vuzeza
 Vuzeza's hands let go of the chair. For a long time he said nothing. The light above them slowed down.
 1: Go on -> 640
 
@@ -174,7 +174,7 @@ The hall was silent. The light stood still. Even the fox cub held its breath.
 Vuzeza opened his eyes. They were grey, and wet, and very young. He saw the blue lantern, and he knew it.
 1: Go on -> 643
 
-[643] image=story_ghosts sound=story_chime
+[643] image=story_hall_mother sound=story_chime
 The blue glow rose from the lantern and took a shape: a woman with a kind, thin face, and a lantern of her own.
 1: Go on -> 644
 
@@ -186,7 +186,7 @@ The blue glow rose from the lantern and took a shape: a woman with a kind, thin 
 "I did not leave you," said the ghost woman. "I was always coming home. The dark only made me late."
 1: Go on -> 646
 
-[646] image=story_wall_night
+[646] image=story_hall_mother
 Vuzeza stood up from his chair. His knees shook. He reached out, and his hand went through her glow.
 1: Go on -> 647
 
@@ -194,7 +194,7 @@ Vuzeza stood up from his chair. His knees shook. He reached out, and his hand we
 "I waited," he said. "I waited so long. I built a wall so the dark could not take anyone else."
 1: Go on -> 648
 
-[648] image=story_ghosts
+[648] image=story_hall_mother
 "I know," said his mother. "But the wall took everyone, my love. The whole valley has been waiting at the window."
 1: Go on -> 649
 
@@ -202,11 +202,11 @@ Vuzeza stood up from his chair. His knees shook. He reached out, and his hand we
 Vuzeza looked up at the storm of light under the dome. For the first time, he saw how it shivered.
 1: Go on -> 650
 
-[650] image=story_wall_night advert
+[650] image=story_hall_mother advert
 "I did not know," he whispered. "I had my eyes closed. I had them closed for so long."
 1: Go on -> 651
 
-[651] image=story_wall_night sound=story_wind
+[651] image=story_hall_mother sound=story_wind
 Talune stepped forward. "There is one more message," she said. "From a witch with a crooked hat."
 1: Give the message -> 652
 2: Give the key -> 654
@@ -219,7 +219,7 @@ Talune stepped forward. "There is one more message," she said. "From a witch wit
 "My old teacher," said Vuzeza. "She was afraid too. I remember." Talune put the witch's silver key into his hand, and he held it for a long time.
 1: Go on -> 632
 
-[654] image=story_lantern
+[654] image=story_hall_mother
 Talune held out the silver key. "The witch kept this for you, all these years." Vuzeza took it with shaking fingers.
 1: Go on -> 655
 
@@ -227,11 +227,11 @@ Talune held out the silver key. "The witch kept this for you, all these years." 
 "The key to my mother's house," said Vuzeza. "I lost it the winter she went away. I made every lock in the wall to fit it, so only home could open them."
 1: Go on -> 701
 
-[656] image=story_ghosts
+[656] image=story_hall_mother
 His mother smiled. "It is time to open the door, my love," she said. "Not only the door of the house."
 1: Go on -> 657
 
-[657] image=story_wall_night
+[657] image=story_hall_mother
 Vuzeza looked at the dome. "If I let it go, the dark will come back," he said. "Night will come. Every night."
 1: Yes, it will -> 658
 2: And so will morning -> 659
@@ -252,7 +252,7 @@ Vuzeza looked at the dome. "If I let it go, the dark will come back," he said. "
 "I have a story about a baker," said her friend. The boy laughed, and the sound rang out under the great dome.
 1: Go on -> 662
 
-[662] image=story_ghosts sound=story_chime
+[662] image=story_hall sound=story_chime
 Vuzeza looked at them all: the girl with the lantern, the friend, the thin boy, the fox. His face softened.
 1: Go on -> 663
 
@@ -260,7 +260,7 @@ Vuzeza looked at them all: the girl with the lantern, the friend, the thin boy, 
 The fox cub walked over and sat on his foot, as it had sat on so many feet. "That is $," said Talune. "It likes you."
 1: Go on -> 664
 
-[664] image=story_wall_night
+[664] image=story_hall
 Vuzeza bent down, slowly, and touched the warm fur. His hand was shaking. Then it was not.
 1: Go on -> 665
 
@@ -272,7 +272,7 @@ Vuzeza bent down, slowly, and touched the warm fur. His hand was shaking. Then i
 "I can show you," said Talune. "My grandmother taught me. You open the little door, and you let the light choose."
 1: Go on -> 667
 
-[667] image=story_wall_night sound=story_wind
+[667] image=story_hall_door sound=story_wind
 She walked with him to the middle of the hall, under the dome, where the light turned like a great slow wheel.
 1: Go on -> 668
 
@@ -297,11 +297,11 @@ Talune put her hand over his. It was cold, but it grew warmer. "Together," she s
 Talune waited. His mother waited. The light waited. Everyone in the valley waited, though they did not know it yet.
 1: Go on -> 673
 
-[673] image=story_lantern sound=story_lock
+[673] image=story_hall_door sound=story_lock
 The key turned. The little door opened. And for a moment nothing happened at all.
 1: Go on -> 674
 
-[674] image=story_wall_night sound=story_magic
+[674] image=story_hall_pour sound=story_magic
 Then the light came down. It poured down from the dome, through the little door, into the ground, like water into sand.
 1: Go on -> 675
 
@@ -313,7 +313,7 @@ The floor shook. The walls shook. Far away, the whole long wall across the land 
 "Is it falling?" shouted the boy. "No," said Vuzeza, and his voice was strange: it was almost laughing. "It's opening."
 1: Go on -> 677
 
-[677] image=story_storm
+[677] image=story_hall_opening
 Cracks ran across the dome. Through the cracks came something nobody in the hall had felt for years: a warm wind.
 1: Go on -> 678
 
@@ -338,11 +338,11 @@ She held the lantern tight against her chest. But the flame pulled and pulled, g
 "Light is for sharing," she said at last, in Grandmother's voice. "Not for keeping. I know. I know."
 1: Go on -> 683
 
-[683] image=story_lantern
+[683] image=story_hall_pour
 She knelt by the little door in the floor, with Vuzeza on one side and her friend on the other.
 1: Go on -> 684
 
-[684] image=story_ghosts
+[684] image=story_hall_mother
 Vuzeza's mother stood behind them, glowing blue. The boy held the fox cub. Nobody said a word.
 1: Go on -> 685
 
@@ -362,7 +362,7 @@ The flame leaned toward her one last time, the way it had in Grandmother's hands
 Then Talune opened the little door of the lantern.
 1: Go on -> 689
 
-[689] image=story_lantern sound=story_chime
+[689] image=story_hall_pour sound=story_chime
 The flame stepped out, small and bright, and went down through the door in the floor, to join all the others.
 1: Close your eyes -> 690
 
@@ -410,6 +410,6 @@ Every evening Talune lit the lanterns of the village, one by one. And every nigh
 And the light stayed. The end.
 1: Read the ending again -> 694
 
-[701] image=story_wall_night
+[701] image=story_hall_mother
 "Every night I dreamed of that door," said Vuzeza. "I dreamed I opened it, and the house was warm, and someone was home."
 1: Go on -> 229

@@ -29,9 +29,15 @@ def eyes(cx, cy, gap, r, color=INK, shine=True):
     return out
 
 
-def lantern_parts(svg, x, y, s=1.0, lit=True):
-    body = svg.radial([(0, "#fff2c4"), (0.6, AMBER), (1, EMBER)]) if lit else STONE
-    halo = svg.radial([(0, AMBER, 0.55), (1, AMBER, 0)])
+# The flame of a lantern from its heart to its rim: Grandmother's amber, the lost keeper's blue.
+WARM_FLAME = ("#fff2c4", AMBER, EMBER)
+COLD_FLAME = ("#eaf6ff", "#9ecbff", "#4f6fb3")
+
+
+def lantern_parts(svg, x, y, s=1.0, lit=True, flame=WARM_FLAME):
+    heart, middle, rim = flame
+    body = svg.radial([(0, heart), (0.6, middle), (1, rim)]) if lit else STONE
+    halo = svg.radial([(0, middle, 0.55), (1, middle, 0)])
     parts = [circle(x, y + 60 * s, 260 * s, halo)] if lit else []
     parts += [line(x, y - 70 * s, x, y - 20 * s, INK, 16 * s),
               rect(x - 55 * s, y - 30 * s, 110 * s, 25 * s, "#3b2f3f", rx=8 * s, **ol(14 * s)),
@@ -79,25 +85,26 @@ def talune(svg, step=0, lantern=True, back=False):
     return parts
 
 
-def companion(svg, step=0, back=False):
-    """The companion: a boy in a teal coat and a cap, a little taller than Talune."""
+def companion(svg, step=0, back=False, coat=TEAL, cap=True):
+    """The companion: a boy in a teal coat and a cap, a little taller than Talune. The lamplighter
+    boy of the north is drawn the same way, bareheaded, in a grey coat."""
     legs = [rect(-90 + step * 20, -280, 70, 280, "#3a3148", rx=30, **ol()),
             rect(20 - step * 20, -280, 70, 280, "#3a3148", rx=30, **ol())]
-    coat = path("M-150 -680 Q-210 -400 -170 -250 Q0 -220 170 -250 Q210 -400 150 -680 Z",
-                svg.linear([(0, shade(TEAL, 0.25)), (1, shade(TEAL, -0.3))]), **ol())
+    body = path("M-150 -680 Q-210 -400 -170 -250 Q0 -220 170 -250 Q210 -400 150 -680 Z",
+                svg.linear([(0, shade(coat, 0.25)), (1, shade(coat, -0.3))]), **ol())
     head_y = -830
     if back:
         head = [ellipse(0, head_y, 140, 145, HAIR, **ol())]
     else:
         head = [ellipse(0, head_y, 140, 145, SKIN, **ol())] + eyes(0, head_y + 20, 55, 20)
         head += [path("M-35 %d Q0 %d 35 %d" % (head_y + 85, head_y + 105, head_y + 85), "none", **ol(14))]
-    cap = [path("M-150 %d Q0 %d 150 %d Z" % (head_y - 40, head_y - 230, head_y - 40), "#7a5a3a", **ol()),
-           path("M60 %d L230 %d L140 %d Z" % (head_y - 60, head_y - 40, head_y - 20), "#6a4a30", **ol(18))]
+    hat = [path("M-150 %d Q0 %d 150 %d Z" % (head_y - 40, head_y - 230, head_y - 40), "#7a5a3a", **ol()),
+           path("M60 %d L230 %d L140 %d Z" % (head_y - 60, head_y - 40, head_y - 20), "#6a4a30", **ol(18))] if cap else []
     arms = [path("M-150 -620 Q-230 -480 -200 -380", "none", **ol(58)),
-            path("M-150 -620 Q-230 -480 -200 -380", "none", stroke=shade(TEAL, 0.05), stroke_width=32, stroke_linecap="round"),
+            path("M-150 -620 Q-230 -480 -200 -380", "none", stroke=shade(coat, 0.05), stroke_width=32, stroke_linecap="round"),
             path("M150 -620 Q230 -480 200 -380", "none", **ol(58)),
-            path("M150 -620 Q230 -480 200 -380", "none", stroke=shade(TEAL, 0.05), stroke_width=32, stroke_linecap="round")]
-    return legs + [coat] + arms + head + cap
+            path("M150 -620 Q230 -480 200 -380", "none", stroke=shade(coat, 0.05), stroke_width=32, stroke_linecap="round")]
+    return legs + [body] + arms + head + hat
 
 
 def witch(svg, glow_eyes=True):
@@ -267,3 +274,107 @@ def boat(svg, x, y, w):
 def night_panel(svg, w, h, color=NIGHT):
     """A soft round backdrop behind a figure drawn on a transparent picture."""
     return ellipse(w / 2, h * 0.55, w * 0.48, h * 0.42, svg.radial([(0, shade(color, 0.25), 0.9), (0.7, color, 0.6), (1, color, 0)]))
+
+
+FOX = "#e0713a"
+
+
+def fox_cub(svg):
+    """The ember-fox cub, sitting, seen from the front: fur like embers, round amber eyes."""
+    fur = svg.linear([(0, shade(FOX, 0.25)), (1, shade(FOX, -0.2))])
+    tail = [path("M140 -80 Q460 -120 430 -420 Q400 -560 300 -520 Q360 -300 120 -220 Z", fur, **ol(24)),
+            path("M430 -420 Q400 -560 300 -520 Q350 -470 395 -400 Z", PAPER, **ol(18))]
+    body = [path("M-210 0 Q-240 -300 -130 -470 L130 -470 Q240 -300 210 0 Q0 30 -210 0 Z", fur, **ol(24)),
+            ellipse(0, -300, 95, 150, PAPER),
+            rect(-120, -220, 80, 225, shade(FOX, -0.1), rx=36, **ol(20)), rect(40, -220, 80, 225, shade(FOX, -0.1), rx=36, **ol(20)),
+            ellipse(-80, -10, 55, 30, HAIR, **ol(14)), ellipse(80, -10, 55, 30, HAIR, **ol(14))]
+    head_y = -620
+    ears = [poly([(-175, head_y - 40), (-140, head_y - 290), (-40, head_y - 130)], fur, **ol(22)),
+            poly([(175, head_y - 40), (140, head_y - 290), (40, head_y - 130)], fur, **ol(22)),
+            poly([(-140, head_y - 90), (-130, head_y - 220), (-80, head_y - 130)], HAIR),
+            poly([(140, head_y - 90), (130, head_y - 220), (80, head_y - 130)], HAIR)]
+    face = [ellipse(0, head_y, 200, 160, fur, **ol(24)),
+            path("M-190 %d Q-100 %d 0 %d Q100 %d 190 %d Q100 %d 0 %d Q-100 %d -190 %d Z" % (
+                head_y + 10, head_y + 170, head_y + 150, head_y + 170, head_y + 10, head_y + 60, head_y + 30, head_y + 60, head_y + 10),
+                PAPER),
+            circle(-75, head_y - 20, 34, AMBER, **ol(12)), circle(75, head_y - 20, 34, AMBER, **ol(12)),
+            circle(-72, head_y - 18, 16, INK), circle(78, head_y - 18, 16, INK),
+            circle(-64, head_y - 28, 7, PAPER), circle(86, head_y - 28, 7, PAPER),
+            ellipse(0, head_y + 55, 26, 18, INK)]
+    return tail + body + ears + face
+
+
+GREY_SKIN = "#dcd6dd"
+GREY_HAIR = "#b8b9c4"
+ROBE = "#8d93a6"
+TEAR = "#bfe6ff"
+
+
+def vuzeza(svg, seated=True, eyes_open=False):
+    """Vuzeza: a thin grey man, not very old, in a grey robe. Seated, his hands grip the arms of
+    his chair at x = +-300, y = -440; standing, he reaches out to his left."""
+    robe_fill = svg.linear([(0, shade(ROBE, 0.15)), (1, shade(ROBE, -0.45))])
+    if seated:
+        robe = [path("M-150 -720 Q-200 -600 -215 -430 L-225 -60 Q0 -30 225 -60 L215 -430 Q200 -600 150 -720 Z", robe_fill, **ol()),
+                path("M-215 -430 Q0 -395 215 -430", "none", **ol(14)),
+                ellipse(-90, -20, 70, 34, shade(ROBE, -0.6), **ol(14)), ellipse(90, -20, 70, 34, shade(ROBE, -0.6), **ol(14))]
+        arm_ends = [(-150, -690, -300, -440), (150, -690, 300, -440)]
+    else:
+        robe = [path("M-150 -720 Q-235 -300 -245 -20 Q0 10 245 -20 Q235 -300 150 -720 Z", robe_fill, **ol())]
+        arm_ends = [(-150, -690, -430, -640), (150, -690, 210, -380)]
+    arms = []
+    for x0, y0, x1, y1 in arm_ends:
+        d = "M%d %d Q%d %d %d %d" % (x0, y0, (x0 + x1) / 2 + (40 if x1 > 0 else -40), (y0 + y1) / 2 + 40, x1, y1)
+        arms += [path(d, "none", **ol(56)), path(d, "none", stroke=shade(ROBE, -0.1), stroke_width=30, stroke_linecap="round")]
+        arms.append(circle(x1, y1, 40, GREY_SKIN, **ol(16)))
+    head_y = -850
+    hair = [ellipse(0, head_y - 20, 140, 150, GREY_HAIR, **ol()),
+            path("M-130 %d Q-160 %d -120 %d L-60 %d Z" % (head_y, head_y + 130, head_y + 190, head_y + 60), GREY_HAIR, **ol(18)),
+            path("M130 %d Q160 %d 120 %d L60 %d Z" % (head_y, head_y + 130, head_y + 190, head_y + 60), GREY_HAIR, **ol(18))]
+    face = [ellipse(0, head_y, 100, 135, GREY_SKIN, **ol()),
+            path("M-100 %d Q0 %d 100 %d Q60 %d 0 %d Q-60 %d -100 %d Z" % (
+                head_y - 40, head_y - 190, head_y - 40, head_y - 110, head_y - 95, head_y - 110, head_y - 40), GREY_HAIR, **ol(16)),
+            path("M-28 %d Q0 %d 28 %d" % (head_y + 78, head_y + 68, head_y + 78), "none", **ol(12))]
+    if eyes_open:
+        face += [circle(-42, head_y + 5, 20, "#7d8596", **ol(10)), circle(42, head_y + 5, 20, "#7d8596", **ol(10)),
+                 circle(-36, head_y - 1, 7, PAPER), circle(48, head_y - 1, 7, PAPER),
+                 path("M-52 %d q-14 30 0 44 q14 -14 0 -44 Z" % (head_y + 32), TEAR, **ol(6))]
+    else:
+        face += [path("M-66 %d Q-42 %d -18 %d" % (head_y + 2, head_y + 18, head_y + 2), "none", **ol(12)),
+                 path("M18 %d Q42 %d 66 %d" % (head_y + 2, head_y + 18, head_y + 2), "none", **ol(12))]
+    return robe + arms + hair + face
+
+
+def chair(svg):
+    """Vuzeza's chair of pale stone, as wide as 700 units, its seat at y = -430."""
+    stone = svg.linear([(0, "#d7dded"), (1, "#6d7590")])
+    return [path("M-260 -430 L-260 -1180 Q0 -1320 260 -1180 L260 -430 Z", stone, **ol()),
+            path("M-190 -500 L-190 -1120 Q0 -1220 190 -1120 L190 -500 Z", shade("#6d7590", -0.2), opacity=0.5),
+            rect(-350, -470, 160, 60, stone, rx=24, **ol(20)), rect(190, -470, 160, 60, stone, rx=24, **ol(20)),
+            rect(-340, -420, 50, 420, shade("#6d7590", -0.1), **ol(18)), rect(290, -420, 50, 420, shade("#6d7590", -0.1), **ol(18)),
+            rect(-300, -450, 600, 80, stone, rx=20, **ol(20))]
+
+
+def keeper_ghost(svg):
+    """Vuzeza's mother, the lantern-keeper lost in the snow: a woman of blue glow with a kind,
+    thin face, holding out a lantern of her own; her hem fades into wisps at y = 0."""
+    glow_fill = svg.linear([(0, "#eaf6ff", 0.95), (0.6, "#9ecbff", 0.85), (1, "#4f6fb3", 0.35)])
+    dress = path("M-130 -700 Q-230 -400 -300 -30 L300 -30 Q230 -400 130 -700 Z", glow_fill, **ol(22))
+    wisps = [path("M%d -40 q30 60 -10 110" % x, "none", stroke="#9ecbff", stroke_width=30, stroke_linecap="round", opacity=0.6)
+             for x in (-230, -110, 10, 130, 250)]
+    head_y = -830
+    hair = [ellipse(0, head_y + 20, 135, 150, "#b9d9ff", **ol(22)),
+            path("M-120 %d Q-190 %d -150 %d" % (head_y, head_y + 200, head_y + 300), "none", stroke="#b9d9ff", stroke_width=60,
+                 stroke_linecap="round")]
+    face = [ellipse(0, head_y + 10, 92, 122, "#e6f3ff", **ol(22)),
+            path("M-60 %d Q-38 %d -16 %d" % (head_y + 10, head_y - 8, head_y + 10), "none", **ol(11)),
+            path("M16 %d Q38 %d 60 %d" % (head_y + 10, head_y - 8, head_y + 10), "none", **ol(11)),
+            path("M-26 %d Q0 %d 26 %d" % (head_y + 62, head_y + 82, head_y + 62), "none", **ol(11)),
+            path("M-92 %d Q0 %d 92 %d Q60 %d 0 %d Q-60 %d -92 %d Z" % (
+                head_y - 20, head_y - 175, head_y - 20, head_y - 95, head_y - 80, head_y - 95, head_y - 20), "#b9d9ff", **ol(14))]
+    arm = "M120 -650 Q230 -560 270 -470"
+    arms = [path(arm, "none", **ol(50)), path(arm, "none", stroke="#cfe6ff", stroke_width=26, stroke_linecap="round"),
+            path("M-110 -640 Q-60 -520 40 -540", "none", **ol(50)),
+            path("M-110 -640 Q-60 -520 40 -540", "none", stroke="#cfe6ff", stroke_width=26, stroke_linecap="round")]
+    aura = circle(0, -560, 620, svg.radial([(0, "#9ecbff", 0.45), (1, "#9ecbff", 0)]))
+    return [aura, dress] + wisps + hair + face + arms + lantern_parts(svg, 290, -420, 0.9, flame=COLD_FLAME)

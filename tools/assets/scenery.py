@@ -13,6 +13,11 @@ def sky(svg, top=NIGHT, middle=DUSK, bottom=EMBER, horizon=0.62):
     return rect(0, 0, svg.w, svg.h, fill)
 
 
+def night_sky(svg, rng, moon_at=(780, 330), crescent=False, bottom=TEAL):
+    return [sky(svg, NIGHT, shade(NIGHT, 0.1), bottom, horizon=0.6), stars(rng, svg, 90, 0.45),
+            moon(svg, moon_at[0], moon_at[1], 90, crescent)]
+
+
 def stars(rng, svg, count=60, bottom=0.5, color=PAPER):
     out = []
     for _ in range(count):

@@ -3,17 +3,14 @@ the lower third darkened where the step text is written over them."""
 import random
 
 import figures as fg
+import hall
 import scenery as sc
+import wall
 from kit import (AMBER, CORAL, DUSK, EMBER, INK, MINT, MOSS, NIGHT, PAPER, PINE, STONE, TEAL, Svg,
                  circle, ellipse, group, line, outlined, path, poly, rect, render, shade, smooth_path)
 
 W, H = 1080, 1920
 GROUND = 1250   # where the land meets the sky in most scenes: two thirds down
-
-
-def night_sky(svg, rng, moon_at=(780, 330), crescent=False, bottom=TEAL):
-    return [sc.sky(svg, NIGHT, shade(NIGHT, 0.1), bottom, horizon=0.6), sc.stars(rng, svg, 90, 0.45),
-            sc.moon(svg, moon_at[0], moon_at[1], 90, crescent)]
 
 
 def dusk_sky(svg, rng):
@@ -68,14 +65,14 @@ def companion_portrait(svg, rng):
 
 
 def forest_mist(svg, rng):
-    return night_sky(svg, rng, (300, 300)) + [
+    return sc.night_sky(svg, rng, (300, 300)) + [
         sc.forest(rng, svg, 900, 12, 300, 500, shade(PINE, 0.25)), sc.mist(rng, svg, 900, 260, 0.45),
         sc.forest(rng, svg, 1100, 9, 400, 650, PINE), sc.mist(rng, svg, 1120, 240, 0.5),
         sc.forest(rng, svg, 1350, 6, 600, 900, shade(PINE, -0.45), outline=True), sc.ground(svg, 1340)]
 
 
 def forest_path(svg, rng):
-    parts = night_sky(svg, rng, (760, 260), crescent=True) + [
+    parts = sc.night_sky(svg, rng, (760, 260), crescent=True) + [
         sc.forest(rng, svg, 1000, 12, 300, 480, shade(PINE, 0.2)), sc.mist(rng, svg, 1000, 200, 0.35),
         sc.ground(svg, 1000, shade(MOSS, -0.35)),
         path("M470 1000 Q430 1150 300 1300 Q160 1500 120 1920 L960 1920 Q760 1500 650 1300 Q560 1150 570 1000 Z",
@@ -88,7 +85,7 @@ def forest_path(svg, rng):
 
 def forest_clearing(svg, rng):
     beam = svg.linear([(0, PAPER, 0.35), (1, PAPER, 0)])
-    parts = night_sky(svg, rng, (540, 240)) + [
+    parts = sc.night_sky(svg, rng, (540, 240)) + [
         sc.forest(rng, svg, 1050, 12, 350, 600, PINE, outline=True),
         sc.ground(svg, 1040, shade(MOSS, -0.2)),
         poly([(420, 300), (660, 300), (860, 1250), (220, 1250)], beam),
@@ -102,7 +99,7 @@ def forest_clearing(svg, rng):
 
 
 def river_crossing(svg, rng):
-    parts = night_sky(svg, rng, (820, 300)) + [
+    parts = sc.night_sky(svg, rng, (820, 300)) + [
         sc.forest(rng, svg, 960, 12, 200, 360, shade(PINE, 0.15)), sc.ground(svg, 950),
         sc.water(rng, svg, 1000, 360), sc.mist(rng, svg, 1000, 120, 0.4)]
     for i, (x, y) in enumerate(((250, 1320), (420, 1240), (600, 1180), (760, 1110), (880, 1050))):
@@ -112,7 +109,7 @@ def river_crossing(svg, rng):
 
 
 def river_ferry(svg, rng):
-    return night_sky(svg, rng, (250, 280)) + [
+    return sc.night_sky(svg, rng, (250, 280)) + [
         sc.ridge(rng, svg, 900, 150, shade(TEAL, -0.5)), sc.water(rng, svg, 900, 1020),
         ellipse(250, 1200, 60, 400, PAPER, opacity=0.08),
         fg.place(fg.talune(svg), 470, 1120, 300), fg.place(fg.companion(svg), 640, 1120, 330),
@@ -120,7 +117,7 @@ def river_ferry(svg, rng):
 
 
 def tower_ruins(svg, rng):
-    return night_sky(svg, rng, (300, 320)) + [
+    return sc.night_sky(svg, rng, (300, 320)) + [
         sc.ridge(rng, svg, 1150, 260, shade(TEAL, -0.55)),
         sc.tower(svg, 640, 1120, 300, 720), sc.mist(rng, svg, 1100, 180, 0.4),
         sc.ridge(rng, svg, 1280, 120, shade(MOSS, -0.55), outline=True),
@@ -150,63 +147,9 @@ def tower_top(svg, rng):
             fg.place(fg.talune(svg, back=True), 420, 1260, 420)]
 
 
-# Vuzeza's wall: black stone that shines, the stolen light glowing cold behind it.
-WALL_BLACK = "#262b3b"
-ICE = "#bfe6ff"
-
-
-def closed_eye(svg, cx, cy, width, keyhole=False):
-    """The gate of the wall: an eye carved in the stone, shut, its lashes hanging from the lid."""
-    half, height = width / 2, width * 0.24
-    lid = f"M{cx - half} {cy} Q{cx} {cy + height * 1.2} {cx + half} {cy}"
-    socket = svg.radial([(0, "#58627f"), (1, "#2f3549")], cy=0.4)
-    parts = [path(f"M{cx - half} {cy} Q{cx} {cy - height * 2} {cx + half} {cy} Q{cx} {cy + height * 2} {cx - half} {cy} Z",
-                  socket, stroke=ICE, stroke_width=width * 0.012, stroke_opacity=0.55),
-             path(f"M{cx - half * 0.8} {cy - height * 0.35} Q{cx} {cy - height * 1.5} {cx + half * 0.8} {cy - height * 0.35}",
-                  "none", stroke=ICE, stroke_width=width * 0.012, opacity=0.45),
-             path(lid, "none", stroke=INK, stroke_width=width * 0.05),
-             path(lid, "none", stroke=ICE, stroke_width=width * 0.014, opacity=0.8)]
-    for i in range(1, 8):
-        t = i / 8
-        x, y = cx - half + 2 * half * t, cy + 2.4 * height * t * (1 - t)
-        parts.append(line(x, y, x + (t - 0.5) * width * 0.12, y + width * 0.11, INK, width * 0.02))
-    if keyhole:  # in the middle of the lid, where the pupil would be
-        kx, ky, k = cx, cy + height * 0.6, width * 0.03
-        parts += [circle(kx, ky, k * 1.9, "none", stroke=ICE, stroke_width=k * 0.35, opacity=0.7),
-                  circle(kx, ky - k * 0.3, k * 0.7, "#05060c"),
-                  poly([(kx - k * 0.35, ky), (kx + k * 0.35, ky), (kx + k * 0.6, ky + k * 1.1), (kx - k * 0.6, ky + k * 1.1)],
-                       "#05060c")]
-    return "".join(parts)
-
-
-def shining_stone(svg, y, height):
-    """The wall's black blocks, with cold light running along their edges."""
-    parts = [sc.stone_wall(svg, y, height, WALL_BLACK)]
-    for x in range(40, W, 230):
-        parts.append(line(x, y + 30, x + 120, y + height - 40, ICE, 6, opacity=0.3))
-    parts.append(line(0, y + 6, W, y + 6, ICE, 8, opacity=0.5))
-    return "".join(parts)
-
-
-def wall_night(svg, rng):
-    return night_sky(svg, rng, (820, 260), crescent=True) + [
-        sc.glow(svg, 540, 820, 760, ICE, 0.55),
-        sc.ridge(rng, svg, 950, 140, shade(TEAL, -0.55)),
-        shining_stone(svg, 820, 480),
-        closed_eye(svg, 540, 1040, 300),
-        sc.ground(svg, 1300), fg.place(fg.talune(svg, back=True), 540, 1620, 320)]
-
-
-def wall_gate(svg, rng):
-    return [rect(0, 0, W, H, shade(NIGHT, -0.2)), sc.glow(svg, 540, 200, 700, ICE, 0.4),
-            shining_stone(svg, 120, 1250),
-            closed_eye(svg, 540, 860, 820, keyhole=True),
-            sc.ground(svg, 1370, "#2a2238")]
-
-
 def witch_house(svg, rng):
     green = svg.radial([(0, "#e8fff0"), (1, MINT)])
-    return night_sky(svg, rng, (260, 300), bottom=shade(MINT, -0.6)) + [
+    return sc.night_sky(svg, rng, (260, 300), bottom=shade(MINT, -0.6)) + [
         sc.forest(rng, svg, 1100, 10, 300, 500, shade(PINE, -0.2)),
         sc.glow(svg, 600, 900, 500, MINT, 0.35),
         path("M360 1180 L380 760 L300 760 L600 420 L900 760 L820 760 L840 1180 Z", "#4b3b5c", **outlined(10)),
@@ -237,8 +180,25 @@ def cave(svg, rng):
             sc.ground(svg, 1300, shade(STONE, -0.6)), fg.place(fg.talune(svg, back=True), 540, 1560, 360)]
 
 
+def cave_lake(svg, rng):
+    """The underground lake at the back of the cave, and the lost keeper's ghost looking into it."""
+    parts = [rect(0, 0, W, H, svg.radial([(0, "#2b3a5e"), (1, "#070912")], cy=0.45)),
+             path("M-50 -50 L1130 -50 L1130 1200 L900 1150 Q980 700 860 380 Q700 180 540 200 Q360 180 220 380 Q100 700 180 1150 "
+                  "L-50 1200 Z", svg.linear([(0, shade(STONE, -0.45)), (1, shade(STONE, -0.7))]), **outlined(12))]
+    for x, y, s, color in ((110, 500, 1.0, "#ffb3c0"), (970, 420, 1.2, "#9ecbff"), (80, 820, 0.8, AMBER),
+                           (990, 760, 0.9, "#ffb3c0"), (60, 1060, 1.1, "#9ecbff"), (1010, 1060, 0.8, AMBER), (540, 120, 0.9, AMBER)):
+        parts += [sc.glow(svg, x, y, 120 * s, color, 0.35),
+                  poly([(x - 40 * s, y + 60 * s), (x, y - 90 * s), (x + 40 * s, y + 60 * s)], color, **outlined(6)),
+                  poly([(x + 30 * s, y + 60 * s), (x + 70 * s, y - 20 * s), (x + 90 * s, y + 60 * s)], shade(color, -0.2), **outlined(6))]
+    parts += [sc.ground(svg, 1080, shade(STONE, -0.6)), sc.water(rng, svg, 1120, 420, "#2a4f7a"),
+              ellipse(560, 1180, 200, 40, "#9ecbff", opacity=0.3),
+              sc.glow(svg, 560, 780, 520, "#9ecbff", 0.5), fg.place(fg.keeper_ghost(svg), 560, 1110, 720),
+              fg.place(fg.talune(svg, back=True), 200, 1330, 300)]
+    return parts
+
+
 def ghosts(svg, rng):
-    parts = night_sky(svg, rng, (540, 260)) + [sc.forest(rng, svg, 1150, 10, 400, 700, PINE, outline=True),
+    parts = sc.night_sky(svg, rng, (540, 260)) + [sc.forest(rng, svg, 1150, 10, 400, 700, PINE, outline=True),
                                                sc.mist(rng, svg, 1000, 300, 0.5), sc.ground(svg, 1150)]
     for kind, x, y, h in (("ghosta", 250, 820, 260), ("ghostc", 780, 700, 300), ("ghosti", 540, 1050, 240),
                           ("ghostf", 880, 1120, 200), ("ghostj", 170, 1180, 220)):
@@ -261,7 +221,7 @@ def storm(svg, rng):
 
 
 def bridge(svg, rng):
-    parts = night_sky(svg, rng, (800, 300)) + [
+    parts = sc.night_sky(svg, rng, (800, 300)) + [
         sc.ridge(rng, svg, 1000, 160, shade(TEAL, -0.5)), rect(0, 1050, W, 870, shade(NIGHT, -0.5)),
         sc.mist(rng, svg, 1300, 220, 0.35),
         path("M-20 1000 L260 1000 L260 1920 L-20 1920 Z", shade(STONE, -0.3), **outlined(8)),
@@ -352,7 +312,7 @@ def update_picture(svg, rng):
 def pause_picture(svg, rng):
     """The pause before the last chapter: a quiet campfire under the stars."""
     fire = svg.radial([(0, "#fff2c4"), (0.5, AMBER), (1, EMBER)], cy=0.7)
-    return night_sky(svg, rng, (820, 280)) + [
+    return sc.night_sky(svg, rng, (820, 280)) + [
         sc.forest(rng, svg, 1000, 12, 250, 400, PINE), sc.ground(svg, 1000, shade(MOSS, -0.4)),
         sc.glow(svg, 540, 1100, 520, AMBER, 0.55),
         path("M480 1160 Q470 1020 540 940 Q610 1020 600 1160 Z", fire, **outlined(8)),
@@ -365,10 +325,15 @@ SCENES = {
     "story_companion": companion_portrait, "story_forest_mist": forest_mist, "story_forest_path": forest_path,
     "story_forest_clearing": forest_clearing, "story_river_crossing": river_crossing, "story_river_ferry": river_ferry,
     "story_tower_ruins": tower_ruins, "story_tower_stairs": tower_stairs, "story_tower_top": tower_top,
-    "story_wall_night": wall_night, "story_wall_gate": wall_gate, "story_witch_house": witch_house,
+    "story_wall_night": wall.wall_night, "story_wall_gate": wall.wall_gate, "story_witch_house": witch_house,
     "story_witch_garden": witch_garden, "story_cave": cave, "story_ghosts": ghosts, "story_storm": storm,
     "story_bridge": bridge, "story_dawn": dawn, "story_ending": ending, "story_map": story_map,
     "ma2": update_picture, "ma9": pause_picture,
+    # Added later, so the pictures above keep their seeds.
+    "story_cave_lake": cave_lake, "story_gate_gunner": wall.gate_gunner, "story_gate_open": wall.gate_open,
+    "story_tunnel": wall.tunnel, "story_hall": hall.hall, "story_vuzeza": hall.vuzeza_in_chair,
+    "story_hall_mother": hall.hall_mother, "story_hall_door": hall.hall_door, "story_hall_pour": hall.hall_pour,
+    "story_hall_opening": hall.hall_opening,
 }
 
 
