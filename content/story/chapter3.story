@@ -156,8 +156,8 @@ The shapes were shadows, thin and black, with holes where their faces should be.
 1: Go on -> 438
 
 [438]
-One of them stopped and turned its empty face toward the dead tree. Then it walked on. Talune let out her breath.
-1: Go on -> 439
+One of them stopped and turned its empty face toward the faint glow of the lanterns. Talune threw her scarf over them. After a long moment, the shadow walked on.
+1: Go on -> 443
 
 [439] image=story_forest_path
 "Vuzeza's shadows," whispered her friend. "The raven was right. We must go carefully now. No light on the road."
@@ -173,10 +173,10 @@ They walked by night, in the dark, feeling their way. The fox cub led them, its 
 
 [442]
 It was the hardest part of the journey. Without the light, every sound was a shadow and every shadow a monster.
-1: Go on -> 443
+1: Go on -> 445
 
 [443] uses=name
-"Tell me a story," whispered Talune. "Any story." So her friend $ told the one about the baker and the loaf-hill.
+"They can feel the light," whispered Talune. So they went on by night with the lanterns wrapped, and her friend $ told her the one about the baker and the loaf-hill.
 1: Go on -> 444
 
 [444]
@@ -471,9 +471,9 @@ The jail bell rang on and on. Lights moved along the top of the wall: cold white
 They pressed into the hollow behind the rock and covered the lanterns. The searching lights passed over them.
 1: Go on -> 515
 
-[515] wait=5->518
+[515] wait=5->519
 Once, twice, three times the lights passed. Then they moved away to the west, and the bell was silent.
-1: Go on -> 518
+1: Go on -> 519
 
 [516] sound=story_footsteps
 They ran away from the wall, into the grey fields. The searching lights swept behind them, closer, closer.
@@ -485,10 +485,10 @@ They threw themselves into a ditch full of cold water. The lights passed over th
 
 [518] image=story_forest_mist sound=story_wind
 When it was quiet, they crept to a little wood of dead trees, far from the wall, and lay down to rest.
-1: Go on -> 519
+1: Go on -> 522
 
 [519] uses=name
-The boy fell asleep at once. Talune sat with her friend $ and told everything: the jail, the crack, the door.
+Later they crept away to a little wood of dead trees. The boy fell asleep at once, and Talune told her friend $ everything: the jail, the crack, the door.
 1: Go on -> 520
 
 [520]
@@ -497,10 +497,10 @@ Her friend told how the fox had found the owl, and the owl had found the window,
 
 [521] image=story_lantern sound=story_chime
 "We are not alone," said Talune, looking at the lanterns. "Not once. Not on the whole way." Her friend nodded.
-1: Go on -> 522
+1: Go on -> 523
 
 [522] wait=6->523
-They slept close together. The fox cub slept on the boy's feet, to keep them warm.
+They were too wet and tired to talk. They slept close together, and the fox cub slept on the boy's feet, to keep them warm.
 1: Go on -> 523
 
 [523] image=story_forest_mist sound=story_birds
@@ -578,7 +578,8 @@ In the evening a storm came down from the wall, cold and dry, with blue lightnin
 
 [541]
 "Then he is afraid now," said Talune. "Afraid of us. He knows we are coming." The lightning lit the wall.
-1: Go on -> 542
+1: Speak to the storm -> 542
+2: Take shelter -> 547
 
 [542] image=story_lantern
 She unwrapped the amber lantern and held it up in the storm. Its light was small but steady.
@@ -598,10 +599,10 @@ Then the wind died down, and the clouds broke, and one star came out above the w
 
 [546] image=story_wall_night uses=name
 "Did you see that?" whispered her friend. "It listened to you." "I saw it, dear $," said Talune. She was shaking, but she smiled.
-1: Go on -> 547
+1: Go on -> 550
 
 [547] sound=story_footsteps
-They came to the last hill before the gate. From here they could see it clearly: a huge closed eye, carved in the wall.
+They ran for the last hill before the gate and crawled into a hollow under a shelf of rock. Each flash of lightning showed the gate: a huge closed eye, carved in the wall.
 1: Go on -> 548
 
 [548] image=story_gate_gunner
@@ -610,15 +611,15 @@ Before the gate stood a small iron figure with a very big cannon. It did not mov
 
 [549]
 "The Gunner," whispered the boy. "It has stood there since the wall was built. It has never slept."
-1: Go on -> 550
-
-[550] image=story_forest_mist advert
-"We rest tonight," said Talune. "Tomorrow night we go." Nobody argued. They were all very tired.
 1: Go on -> 551
 
-[551] sound=story_fire
-They made no fire. They sat in a hollow, cracked a handful of old nuts from a dead hazel, and drank water from a stream.
+[550] image=story_forest_mist advert
+They rested that night in the shelter of the last hill, below the gate. "Tomorrow night we go," said Talune. Nobody argued. They were all very tired.
 1: Go on -> 552
+
+[551] sound=story_fire
+The dry storm howled over the rock half the night. They made no fire. They cracked a handful of old nuts from a dead hazel and drank the last of their water.
+1: Go on -> 550
 
 [552] uses=name
 "Are you afraid?" asked her friend $. It was the same question as before, at the river. Talune remembered.

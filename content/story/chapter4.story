@@ -140,7 +140,7 @@ Talune held up the amber lantern. Its warm light fell on the man's face. He flin
 
 [634]
 "Put it out," he said. "Put it with the others. It is safe there. Nothing can take it away there."
-1: Go on -> 635
+1: Go on -> 638
 
 [635] image=story_vuzeza
 "You keep the light so it cannot leave," said Talune. "But the light is not happy. Can't you feel how cold it is?"
@@ -151,11 +151,11 @@ Talune held up the amber lantern. Its warm light fell on the man's face. He flin
 1: Go on -> 637
 
 [637] uses=name
-Talune looked at her friend $. Her friend nodded and stepped forward with the blue lantern.
-1: Go on -> 638
+Talune looked at her friend $, who stepped forward with the blue lantern. "Open your eyes," Talune said. "Please. Just once. Someone has come home."
+1: Go on -> 641
 
 [638] image=story_lantern sound=story_chime
-"We brought you something," said Talune. "From a cave. From a lake. From someone who was lost in the snow."
+Her friend stepped forward with the blue lantern. "We brought you something," said Talune. "From a cave. From a lake. From someone who was lost in the snow."
 1: Go on -> 639
 
 [639] image=story_vuzeza
@@ -242,7 +242,7 @@ Vuzeza looked at the dome. "If I let it go, the dark will come back," he said. "
 
 [659]
 "And so will morning," said Talune. "Every morning. You cannot have one without the other. Nobody can."
-1: Go on -> 660
+1: Go on -> 662
 
 [660] uses=name
 "Night is not so bad," said her companion $. "You can see the stars. You can sleep. You can tell stories."
@@ -250,19 +250,19 @@ Vuzeza looked at the dome. "If I let it go, the dark will come back," he said. "
 
 [661]
 "I have a story about a baker," said her friend. The boy laughed, and the sound rang out under the great dome.
-1: Go on -> 662
+1: Go on -> 663
 
 [662] image=story_hall sound=story_chime
-Vuzeza looked at them all: the girl with the lantern, the friend, the thin boy, the fox. His face softened.
-1: Go on -> 663
+The boy began to sing the lamplighters' song, very softly: "Small light, stay bright, through the long night." Vuzeza's lips moved with the words. His mother had sung it to him.
+1: Go on -> 665
 
 [663] uses=pet
 The fox cub walked over and sat on his foot, as it had sat on so many feet. "That is $," said Talune. "It likes you."
 1: Go on -> 664
 
 [664] image=story_hall
-Vuzeza bent down, slowly, and touched the warm fur. His hand was shaking. Then it was not.
-1: Go on -> 665
+Vuzeza bent down and touched the warm fur, and his hand stopped shaking. "I only know how to keep things," he said. "Then I will show you the rest," said Talune.
+1: Go on -> 667
 
 [665]
 "I do not know how to let it go," he said. "I only know how to keep things. I have forgotten the rest."
