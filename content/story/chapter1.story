@@ -199,14 +199,14 @@ Far away, beyond the mist, a thin blue line glowed on the horizon. It did not lo
 
 [44]
 "The wall," said her friend quietly. "The wall of Vuzeza. It is farther than I thought."
-1: Go on -> 45
-
-[45] image=story_forest_mist
-The two paths met again in a hollow full of mist. The fox cub waited there, wagging its bright tail.
 1: Go on -> 46
 
+[45] image=story_forest_mist
+The stream ran on into a hollow full of mist. The fox cub was waiting on a white stone in the water, wagging its bright tail.
+1: Go on -> 47
+
 [46] uses=pet
-"Good $," said Talune, and the cub licked her fingers. Its tongue was warm, like a cup of tea.
+They climbed down from the ridge into a hollow full of mist. "Good fox $," said Talune when the cub ran to meet her, and it licked her fingers, warm as tea.
 1: Go on -> 47
 
 [47] wait=3->48
@@ -330,24 +330,24 @@ They walked on for an hour, until their feet hurt and the path began to spin. At
 There was no fire, only the lantern between them. Its small light was enough to keep the cold away.
 1: Go on -> 76
 
-[76] wait=6->77
+[76] wait=6->79
 The fox cub crept into Talune's lap. She wanted to keep watch, but sleep came like a soft blanket.
-1: Sleep -> 77
+1: Sleep -> 79
 
 [77] image=story_lantern sound=story_chime
 Talune dreamed of her mother, who had been a lantern-keeper too. In the dream her mother said: "Follow the stones."
 1: Go on -> 78
 
 [78] image=story_forest_mist sound=story_birds
-She woke to grey light and birdsong. It was not dawn, only a tired grey, but the birds sang anyway.
-1: Wake the others -> 79
+She woke to grey light and birdsong. The fire was cold ash. They ate the last of the bread beside it, shared it with the fox, and went to look for the path.
+1: Go on -> 81
 
-[79]
-Her friend was already awake, sitting by the lantern. "I watched it all night," said her friend. "It never went out."
+[79] image=story_lantern sound=story_chime
+Under the oak Talune dreamed of her mother, who had been a lantern-keeper too. Her mother pointed into the dark and said: "Follow the stones."
 1: Go on -> 80
 
-[80]
-They ate the last of the bread and shared it with the fox. Then they packed their things and looked for the path.
+[80] image=story_forest_mist sound=story_birds
+She woke stiff with cold. Her friend sat by the lantern, red-eyed. "I watched it all night. It never went out." They ate the last of the bread and went to look for the path.
 1: Go on -> 81
 
 [81] image=story_forest_path
@@ -716,8 +716,8 @@ Talune looked again. In the lantern light, letters appeared on one arm: "Witch. 
 1: Go on -> 173
 
 [172] uses=pet
-"Which way, little fox $?" asked Talune. The fox cub sniffed each arm of the signpost and sat down under the left one.
-1: Go on -> 173
+"Which way, little fox $?" asked Talune. The fox cub sniffed each arm of the signpost and then trotted off where no arm pointed, between two grey rocks.
+1: Go on -> 180
 
 [173] sound=story_footsteps
 They took the left path. It was narrow and full of thistles, and it climbed for a long time.
@@ -745,10 +745,10 @@ She whispered to the flame, the way Grandmother did: an old song about the sun c
 
 [179]
 It grew a little, just a little, enough to light their faces. Her friend put a hand on her shoulder.
-1: Go on -> 180
+1: Go on -> 186
 
 [180] image=story_forest_path sound=story_wind
-They went on. The thistles gave way to heather, and the heather to bare grey rock.
+They followed the fox between the rocks. There was no path, only heather, and then bare grey rock climbing toward the clouds.
 1: Go on -> 181
 
 [181] sound=story_thunder

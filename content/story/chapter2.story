@@ -362,7 +362,7 @@ The ghost woman wept, and her tears fell into the lake without a sound. "Will yo
 
 [288]
 "Tell him I did not leave him. I was always coming home. The dark only made me late." Talune took the lantern.
-1: Go on -> 290
+1: Go on -> 292
 
 [289]
 She held out her lantern, with its cold blue glow. "And give him this. He will know it." Talune took it gently.
@@ -374,17 +374,17 @@ When the two lanterns touched, the blue glow and the amber flame mixed, and for 
 
 [291] image=story_cave_lake
 The ghost woman smiled. It was the first time, and it changed her face completely. Then she faded into the lake.
-1: Go on -> 292
+1: Go on -> 294
 
-[292] image=story_cave sound=story_splash
-The lake rippled once, softly, and was still. Talune stood for a long time, holding both lanterns.
+[292] image=story_cave_lake sound=story_splash
+The ghost woman walked with them along the lake, as far as a ghost can go. At the water's edge she smiled for the first time, and faded like breath on glass.
 1: Go on -> 293
 
 [293] uses=pet
-The fox cub licked her hand, and Talune held her fox $ close. "I know. Let's go. We have a message to carry now."
+The lake rippled once and was still. The fox cub licked Talune's hand, and she held her fox $ close. "Let's go. We have a message to carry now."
 1: Go on -> 294
 
-[294] sound=story_footsteps
+[294] image=story_cave sound=story_footsteps
 They found the way out at the other end of the cave, where a narrow crack led up toward grey light.
 1: Go on -> 295
 
@@ -563,31 +563,31 @@ Talune looked back at it for a long time. Then she looked at the flame. It was s
 2: Let it give -> 338
 
 [337]
-Talune covered the lantern with her scarf. The green path stopped. The flame grew a little stronger. It felt wrong.
+Talune covered the lantern with her scarf. The green path stopped. Under the wool the flame grew a little stronger. It felt wrong, but she kept it covered.
 1: Go on -> 339
 
 [338]
 Talune let the light fall where it wanted. "Grandmother said light is for sharing," she said. "Not for keeping."
 1: Go on -> 340
 
-[339]
-After a while she took the scarf off again. "No," she said. "This is what Vuzeza does. Keeping. I won't."
-1: Go on -> 340
+[339] image=story_forest_path sound=story_footsteps
+They crossed the grey land in the dark, and nothing grew behind them. "We need it strong for the wall," said Talune. Her friend did not answer.
+1: Go on -> 341
 
 [340] image=story_lantern sound=story_magic advert
 She opened the witch's bottle of rain and let three drops fall on the flame. It hissed, and drank, and brightened.
-1: Go on -> 341
+1: Go on -> 343
 
 [341] image=story_tower_ruins sound=story_wind
 On the second day they saw the tower. It stood on a hill of grey rock, broken at the top, like a snapped candle.
 1: Go on -> 342
 
 [342] image=story_tower_ruins
-Ivy covered its walls, dead and dry. The windows were dark. Around it, ravens sat in the leafless trees.
-1: Go on -> 343
+Dead ivy covered its walls, and ravens watched from the bare trees as they climbed the hill. "I hope there are stairs, not ladders," said her friend. "I hate ladders."
+1: Go on -> 345
 
-[343] uses=name
-"Charming," said her oldest friend $. "I hope there are stairs and not ladders. I hate ladders."
+[343] image=story_tower_ruins uses=name
+On the second day the green path led them to a broken tower on a hill, its trees full of ravens. "Charming," said her oldest friend $. "I hope there are stairs. I hate ladders."
 1: Go on -> 344
 
 [344] sound=story_footsteps
@@ -613,7 +613,7 @@ Halfway up, one of the ravens flew down and landed on a rock in front of them. I
 
 [349]
 "By what?" asked Talune. The raven laughed, a horrible scraping laugh. "By a blade that forgot its hand. Remind it, if you can." Then it flew back to its tree.
-1: Go on -> 352
+1: Go on -> 353
 
 [350]
 "By what?" asked Talune. "By a blade that forgot its hand," said the raven. "It will not let you pass."
@@ -623,17 +623,16 @@ Halfway up, one of the ravens flew down and landed on a rock in front of them. I
 "Unless," the raven added, "you can remind it." And it flew back to its tree before she could ask what it meant.
 1: Go on -> 352
 
-[352] image=story_tower_ruins sound=story_wind
-At the top of the hill they stood before the tower door. It was taller than three men, and made of black oak.
-1: Knock -> 353
-2: Push -> 354
+[352] image=story_tower_ruins sound=story_door
+At the top the one-eyed raven was waiting on the tower door, black oak taller than three men. It pecked the wood once, and the door swung open on dust and old candles.
+1: Go on -> 355
 
-[353] sound=story_door
-Talune knocked. The sound echoed inside, going up and up, as if the tower had no end. No one answered.
-1: Push the door -> 354
+[353] image=story_tower_ruins sound=story_wind
+The ravens had not forgotten the rudeness. They rose from the trees and followed them up the rest of the hill, croaking and pulling at hoods and hair.
+1: Go on -> 354
 
 [354] sound=story_creak
-The door swung open with a groan. Inside it was dark and cold, and smelled of dust and old candles.
+The tower door was black oak, taller than three men, and it did not open to a knock. They pushed together, and it groaned open just as the ravens came down.
 1: Go on -> 355
 
 [355] image=story_tower_stairs
@@ -662,7 +661,7 @@ They began to climb. The stair went round and round. After a hundred steps, Talu
 1: Go on -> 361
 
 [361]
-Every few turns there was a window. Through the windows they saw the grey land, and the green path they had left.
+Every few turns there was a window. Through the windows they saw the grey land, and far behind it, the gorge.
 1: Go on -> 362
 
 [362] uses=pet
