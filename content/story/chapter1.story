@@ -132,7 +132,7 @@ Talune lifted the lantern. Two amber eyes looked back at her, round and curious,
 "Hello?" Talune called. The ferns went still. Then two amber eyes peeked out, round and curious.
 1: Go on -> 28
 
-[28] image=story_companion sound=story_chime
+[28] image=story_fox_cub sound=story_chime
 A fox cub stepped out. Its fur shone like embers, and it sniffed the lantern as if it knew the flame.
 1: Go on -> 29
 

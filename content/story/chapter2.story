@@ -529,7 +529,7 @@ Talune checked the lanterns. Both were still burning, the amber and the blue. Sh
 The fox cub was sitting calmly on a rock, cleaning a paw, as if nothing had happened. "Show-off," Talune told her fox $.
 1: Go on -> 329
 
-[329] image=story_forest_path sound=story_wind
+[329] image=story_grey_land sound=story_wind
 Beyond the gorge the land was strange. The trees were black and leafless, and the grass was grey as ash.
 1: Go on -> 330
 
@@ -549,7 +549,7 @@ She knelt and held the lantern close to the ground. Under its light one grey bla
 They walked on. Wherever the lantern light fell, a little green came back: a leaf, a flower, a small mushroom.
 1: Go on -> 334
 
-[334] image=story_forest_mist
+[334] image=story_grey_land
 Behind them they left a path of green through the grey land, like a river through a desert.
 1: Go on -> 335
 
@@ -697,7 +697,7 @@ Talune's hands were shaking. The flame in the lantern had gone small and still, 
 They stopped to breathe. Above them, the sound stopped too. Then it began again, louder.
 1: Go on -> 370
 
-[370] image=story_tower_stairs sound=story_footsteps
+[370] image=story_tower_room sound=story_footsteps
 At last the stair ended at a round room with a hundred windows. Moonlight fell in through all of them.
 1: Go on -> 371
 
@@ -717,7 +717,7 @@ The sword turned slowly toward them. Its blue light flickered like a cold flame,
 Talune thought. A sword without a hand. A keeper's tower. The sword of a keeper who never came back?
 1: Go on -> 375
 
-[375] image=story_tower_stairs
+[375] image=story_tower_room
 She held up the blue lantern, the ghost woman's lantern. The sword stopped turning. Its light trembled.
 1: Go on -> 376
 
@@ -761,7 +761,7 @@ The sword's hum changed. It dipped, just slightly, toward the fox. It looked alm
 "I think it is lonely," said her companion $. "Like the owl. Like the ghosts. Like everyone in the dark."
 1: Go on -> 386
 
-[386] image=story_tower_stairs sound=story_wind
+[386] image=story_tower_room sound=story_wind
 Behind the sword, a second stair went up, made of pale stone that glittered: the Stair of Stars.
 1: Go on -> 387
 
@@ -773,7 +773,7 @@ Behind the sword, a second stair went up, made of pale stone that glittered: the
 Then the blue light flared. The sword rose, and spun, and the high sound became a scream.
 1: Go on -> 389
 
-[389] image=story_tower_stairs sound=story_thunder mute
+[389] image=story_tower_room sound=story_thunder mute
 "It is not lonely," said Talune. "It is afraid. Vuzeza's fear is in it." The sword came down like lightning.
 1: Go on -> 390
 
@@ -793,11 +793,11 @@ Her friend $ threw a stone from the broken stair. It rang against the blade, and
 The amber blade of light grew again from the lantern, humming. This time Talune was not afraid of it.
 1: Go on -> 394
 
-[394] image=story_tower_stairs
+[394] image=story_tower_room
 The sword of blue and the blade of amber faced each other in the moonlight. The tower held its breath.
 1: Go on -> 395
 
-[395] image=story_tower_stairs sound=story_heartbeat
+[395] image=story_tower_room sound=story_heartbeat
 This was the moment. The sword spirit rose to the ceiling, high among the hundred windows, and turned toward her.
 1: Stand firm -> 396
 2: Call your friends -> 397

@@ -1,8 +1,8 @@
 # Chapter 3: the tower, the road north and the jail (steps 400 to 599).
 
-[400] image=story_tower_stairs fight=tower_blade win=401
+[400] image=story_tower_room fight=tower_blade win=401
 
-[401] image=story_tower_stairs sound=story_magic
+[401] image=story_tower_room sound=story_magic
 The last blow rang like a bell. The blue light fell away from the sword, and it dropped to the floor, quiet at last.
 1: Go on -> 402
 
@@ -105,7 +105,7 @@ Outside the tower the one-eyed raven was waiting. "Well?" it croaked. "Did you r
 "Beware the shadows on the road," said the raven. "Vuzeza's servants. They are made of his fear, and they never sleep."
 1: Go on -> 426
 
-[426] image=story_forest_path sound=story_footsteps
+[426] image=story_grey_land sound=story_footsteps
 They went north. The land was flat and grey, with dead trees standing alone like lost people.
 1: Go on -> 427
 
@@ -183,7 +183,7 @@ It was the hardest part of the journey. Without the light, every sound was a sha
 It was silly and very long and it made the dark a little less dark. At the end, Talune was almost smiling.
 1: Go on -> 445
 
-[445] image=story_forest_mist sound=story_rain
+[445] image=story_barn sound=story_rain
 On the third night it rained. They found an empty barn and slept in the straw, wet and cold.
 1: Go on -> 446
 
@@ -556,7 +556,7 @@ Talune took out the witch's map. The gate shaped like a closed eye was marked on
 "Then come," said Talune. "But stay behind me." "Behind the light," said the boy. "Yes. That is where I want to be."
 1: Go on -> 536
 
-[536] image=story_forest_path sound=story_footsteps
+[536] image=story_grey_land sound=story_footsteps
 They walked along the wall all day, at a safe distance, hidden by dead trees and grey hills.
 1: Go on -> 537
 

@@ -99,7 +99,9 @@ def companion(svg, step=0, back=False, coat=TEAL, cap=True):
         head = [ellipse(0, head_y, 140, 145, SKIN, **ol())] + eyes(0, head_y + 20, 55, 20)
         head += [path("M-35 %d Q0 %d 35 %d" % (head_y + 85, head_y + 105, head_y + 85), "none", **ol(14))]
     hat = [path("M-150 %d Q0 %d 150 %d Z" % (head_y - 40, head_y - 230, head_y - 40), "#7a5a3a", **ol()),
-           path("M60 %d L230 %d L140 %d Z" % (head_y - 60, head_y - 40, head_y - 20), "#6a4a30", **ol(18))] if cap else []
+           path("M60 %d L230 %d L140 %d Z" % (head_y - 60, head_y - 40, head_y - 20), "#6a4a30", **ol(18))] if cap else [
+        path("M-142 %d Q0 %d 142 %d Q70 %d 0 %d Q-70 %d -142 %d Z" % (
+            head_y - 10, head_y - 210, head_y - 10, head_y - 80, head_y - 65, head_y - 80, head_y - 10), HAIR, **ol(18))]
     arms = [path("M-150 -620 Q-230 -480 -200 -380", "none", **ol(58)),
             path("M-150 -620 Q-230 -480 -200 -380", "none", stroke=shade(coat, 0.05), stroke_width=32, stroke_linecap="round"),
             path("M150 -620 Q230 -480 200 -380", "none", **ol(58)),

@@ -4,6 +4,7 @@ import random
 
 import figures as fg
 import hall
+import road
 import scenery as sc
 import wall
 from kit import (AMBER, CORAL, DUSK, EMBER, INK, MINT, MOSS, NIGHT, PAPER, PINE, STONE, TEAL, Svg,
@@ -249,7 +250,12 @@ def dawn(svg, rng):
 
 
 def ending(svg, rng):
-    return dawn(svg, rng) + [fg.place(fg.talune(svg), 450, 1330, 380), fg.place(fg.companion(svg), 650, 1330, 410)]
+    """All of them on the broken wall at sunrise: Talune with the owl on her shoulder, her friend,
+    the lamplighter boy and the fox cub."""
+    return dawn(svg, rng) + [sc.stone_wall(svg, 1330, 590, shade(STONE, -0.3)),
+                             fg.place(fg.companion(svg, coat=wall.GREY_COAT, cap=False), 830, 1300, 360),
+                             fg.place(fg.talune(svg), 400, 1300, 380), fg.owl(335, 1075, 0.45),
+                             fg.place(fg.companion(svg), 620, 1300, 410), fg.place(fg.fox_cub(svg), 200, 1300, 130)]
 
 
 def story_map(svg, rng):
@@ -333,7 +339,8 @@ SCENES = {
     "story_cave_lake": cave_lake, "story_gate_gunner": wall.gate_gunner, "story_gate_open": wall.gate_open,
     "story_tunnel": wall.tunnel, "story_hall": hall.hall, "story_vuzeza": hall.vuzeza_in_chair,
     "story_hall_mother": hall.hall_mother, "story_hall_door": hall.hall_door, "story_hall_pour": hall.hall_pour,
-    "story_hall_opening": hall.hall_opening,
+    "story_hall_opening": hall.hall_opening, "story_fox_cub": road.fox_in_ferns, "story_grey_land": road.grey_land,
+    "story_barn": road.barn, "story_tower_room": road.tower_room,
 }
 
 
