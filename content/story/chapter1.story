@@ -717,7 +717,7 @@ Talune looked again. In the lantern light, letters appeared on one arm: "Witch. 
 
 [172] uses=pet
 "Which way, little fox $?" asked Talune. The fox cub sniffed each arm of the signpost and then trotted off where no arm pointed, between two grey rocks.
-1: Go on -> 180
+1: Follow the fox -> 180
 
 [173] sound=story_footsteps
 They took the left path. It was narrow and full of thistles, and it climbed for a long time.

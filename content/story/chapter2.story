@@ -193,7 +193,7 @@ They walked north through the hollow. Behind them the green windows glowed for a
 1: Go on -> 247
 
 [247] image=story_forest_mist sound=story_thunder
-Thunder rolled over the hills, closer now. The air smelled of metal, and the grass lay flat in the wind.
+Thunder rolled over the hills, coming their way. The air smelled of metal, and the grass lay flat in the wind.
 1: Go on -> 248
 
 [248] image=story_storm sound=story_rain mute
@@ -625,7 +625,7 @@ Halfway up, one of the ravens flew down and landed on a rock in front of them. I
 
 [352] image=story_tower_ruins sound=story_door
 At the top the one-eyed raven was waiting on the tower door, black oak taller than three men. It pecked the wood once, and the door swung open on dust and old candles.
-1: Go on -> 355
+1: Step inside -> 355
 
 [353] image=story_tower_ruins sound=story_wind
 The ravens had not forgotten the rudeness. They rose from the trees and followed them up the rest of the hill, croaking and pulling at hoods and hair.
@@ -633,7 +633,7 @@ The ravens had not forgotten the rudeness. They rose from the trees and followed
 
 [354] sound=story_creak
 The tower door was black oak, taller than three men, and it did not open to a knock. They pushed together, and it groaned open just as the ravens came down.
-1: Go on -> 355
+1: Step inside -> 355
 
 [355] image=story_tower_stairs
 A spiral stair went up into the dark. The steps were worn in the middle by the feet of many keepers.
