@@ -368,7 +368,7 @@ The ghost woman wept, and her tears fell into the lake without a sound. "Will yo
 She held out her lantern, with its cold blue glow. "And give him this. He will know it." Talune took it gently.
 1: Go on -> 290
 
-[290] image=story_lantern sound=story_magic
+[290] image=story_two_lanterns sound=story_magic
 When the two lanterns touched, the blue glow and the amber flame mixed, and for a moment the cave was warm.
 1: Go on -> 291
 
@@ -430,7 +430,7 @@ Talune just listened. The song was about a baker who baked a loaf so big it beca
 In the evening they camped on a ridge. Talune set both lanterns side by side, the amber and the blue.
 1: Go on -> 305
 
-[305] image=story_lantern sound=story_chime
+[305] image=story_two_lanterns sound=story_chime
 The blue glow had grown a little. It leaned toward the amber flame as if they were talking quietly.
 1: Go on -> 306
 
@@ -521,7 +521,7 @@ Behind them the old bridge fell into the gorge, slowly, like a sigh. There was n
 They lay in the grass, shaking. "You saved me, dear $," said Talune. "We saved each other," said her friend.
 1: Go on -> 327
 
-[327] image=story_lantern
+[327] image=story_two_lanterns
 Talune checked the lanterns. Both were still burning, the amber and the blue. She let out a long breath.
 1: Go on -> 328
 

@@ -253,7 +253,7 @@ Talune sat on the floor. She was alone. No friend, no fox. Only the two lanterns
 For the first time on the whole journey, she cried. Not loudly. Just a few tears, for everything.
 1: Go on -> 462
 
-[462] image=story_lantern sound=story_chime
+[462] image=story_two_lanterns sound=story_chime
 The amber flame leaned toward her. The blue glow leaned too. They lit her wet face, softly, like two friends.
 1: Go on -> 463
 
@@ -307,7 +307,7 @@ The amber light went up through the bars and out into the grey. A tiny star in t
 "I tried to light a lamp after Vuzeza forbade it," said the boy. "The shadows brought me here. Like you."
 1: Go on -> 475
 
-[475] image=story_lantern
+[475] image=story_two_lanterns
 Talune pushed the blue lantern to the crack. Its glow fell into the boy's cell. She heard him gasp.
 1: Go on -> 476
 
@@ -495,7 +495,7 @@ Later they crept away to a little wood of dead trees. The boy fell asleep at onc
 Her friend told how the fox had found the owl, and the owl had found the window, and the window had found her.
 1: Go on -> 521
 
-[521] image=story_lantern sound=story_chime
+[521] image=story_two_lanterns sound=story_chime
 "We are not alone," said Talune, looking at the lanterns. "Not once. Not on the whole way." Her friend nodded.
 1: Go on -> 523
 
@@ -639,7 +639,7 @@ Night fell over the wall. The gate with the closed eye waited on the hill, and t
 1: Look at the lanterns -> 556
 2: Look at the gate -> 558
 
-[556] image=story_lantern sound=story_chime
+[556] image=story_two_lanterns sound=story_chime
 The amber flame and the blue glow had grown together. Now they looked like one light in two lanterns.
 1: Go on -> 557
 
@@ -748,7 +748,7 @@ Talune stopped. The cannon pointed at her. She could see the dark inside it, dee
 "Stay back, all of you," she said. "You too, little fox $." The fox cub did not stay back. It never did.
 1: Go on -> 583
 
-[583] image=story_lantern
+[583] image=story_two_lanterns
 She unwrapped both lanterns. The light spilled out over the grey hill, amber and blue, and the grass turned green.
 1: Go on -> 584
 
@@ -800,7 +800,7 @@ The wind rose. The wall shone. The Gunner rolled forward on small iron wheels, i
 Her fox $ ran around it in circles, barking, so fast it was only a red blur. "Keep it busy!" shouted Talune.
 1: Go on -> 596
 
-[596] image=story_lantern
+[596] image=story_two_lanterns
 Talune looked at the two lanterns on the grass behind her. Then at the gate. Then at the Gunner.
 1: Go on -> 597
 

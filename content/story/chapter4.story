@@ -154,7 +154,7 @@ Talune held up the amber lantern. Its warm light fell on the man's face. He flin
 Talune looked at her friend $, who stepped forward with the blue lantern. "Open your eyes," Talune said. "Please. Just once. Someone has come home."
 1: Go on -> 641
 
-[638] image=story_lantern sound=story_chime
+[638] image=story_two_lanterns sound=story_chime
 Her friend stepped forward with the blue lantern. "We brought you something," said Talune. "From a cave. From a lake. From someone who was lost in the snow."
 1: Go on -> 639
 
@@ -170,7 +170,7 @@ Vuzeza's hands let go of the chair. For a long time he said nothing. The light a
 The hall was silent. The light stood still. Even the fox cub held its breath.
 1: Go on -> 642
 
-[642] image=story_lantern sound=story_magic
+[642] image=story_two_lanterns sound=story_magic
 Vuzeza opened his eyes. They were grey, and wet, and very young. He saw the blue lantern, and he knew it.
 1: Go on -> 643
 

@@ -55,6 +55,17 @@ def lantern_closeup(svg, rng):
 SKIN_HANDS = fg.SKIN
 
 
+def two_lanterns(svg, rng):
+    """Grandmother's amber lantern and the lost keeper's blue one side by side, their lights meeting."""
+    def lantern(flame, x):
+        return fg.place(fg.lantern_parts(svg, 0, -140, 1.0, flame=flame), x, 1050, 2700)
+    return [rect(0, 0, W, H, svg.radial([(0, shade(TEAL, 0.05)), (1, NIGHT)], cy=0.4)),
+            sc.fireflies(rng, svg, 12, (60, 150, 1020, 1200)),
+            sc.glow(svg, 540, 850, 420, "#ffffff", 0.35),
+            lantern(fg.WARM_FLAME, 300), lantern(fg.COLD_FLAME, 780),
+            sc.mist(rng, svg, 1300, 200, 0.3)]
+
+
 def companion_portrait(svg, rng):
     """Talune and her friend side by side, seen from behind, looking down the road."""
     road = path("M480 1160 Q420 1300 200 1920 L880 1920 Q640 1300 600 1160 Z",
@@ -340,7 +351,7 @@ SCENES = {
     "story_tunnel": wall.tunnel, "story_hall": hall.hall, "story_vuzeza": hall.vuzeza_in_chair,
     "story_hall_mother": hall.hall_mother, "story_hall_door": hall.hall_door, "story_hall_pour": hall.hall_pour,
     "story_hall_opening": hall.hall_opening, "story_fox_cub": road.fox_in_ferns, "story_grey_land": road.grey_land,
-    "story_barn": road.barn, "story_tower_room": road.tower_room,
+    "story_barn": road.barn, "story_tower_room": road.tower_room, "story_two_lanterns": two_lanterns,
 }
 
 
