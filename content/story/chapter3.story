@@ -64,7 +64,7 @@ She held up the amber lantern. Its light ran out over the valley like a thread a
 Where the light touched, a small spot on the wall glowed warm for a moment: a gate, shaped like a closed eye.
 1: Go on -> 418
 
-[416] wait=5->417
+[416] wait=8->417
 They waited. The clouds moved, slowly, and one by one the stars came out, thin and pale.
 1: Go on -> 417
 
@@ -147,7 +147,7 @@ Far away on the road something moved: a line of dark shapes, taller than men, wa
 They crouched behind a dead tree and covered the lanterns. The shapes passed close by. They smelled of cold ashes.
 1: Go on -> 436
 
-[436] wait=5->439
+[436] wait=9->439
 Talune held her breath. The fox cub pressed against her. The shadows walked on, slow and blind, into the grey.
 1: Go on -> 439
 
@@ -187,7 +187,7 @@ It was silly and very long and it made the dark a little less dark. At the end, 
 On the third night it rained. They found an empty barn and slept in the straw, wet and cold.
 1: Go on -> 446
 
-[446] wait=5->447
+[446] wait=9->447
 The rain drummed on the roof. Talune dreamed of her mother again. In the dream her mother said: "Be careful."
 1: Go on -> 447
 
@@ -282,7 +282,7 @@ The window was too high to reach and too small to climb through. But a fox could
 Then, from the next cell, a voice answered: "Shh. They will hear you. They hear everything."
 1: Go on -> 498
 
-[469] wait=4->470
+[469] wait=8->470
 The amber light went up through the bars and out into the grey. A tiny star in the wall's cold glow.
 1: Go on -> 470
 
@@ -327,7 +327,7 @@ Steps in the corridor. A shadow guard passed the door, slow and heavy, and stopp
 "Every hour it passes," whispered the boy. "It does not see. It only listens. Be quiet when it comes."
 1: Go on -> 480
 
-[480] wait=5->481
+[480] wait=8->481
 They waited. The strip of white light moved across the floor. Talune counted the guard's steps, every hour.
 1: Go on -> 481
 
@@ -471,7 +471,7 @@ The jail bell rang on and on. Lights moved along the top of the wall: cold white
 They pressed into the hollow behind the rock and covered the lanterns. The searching lights passed over them.
 1: Go on -> 515
 
-[515] wait=5->519
+[515] wait=8->519
 Once, twice, three times the lights passed. Then they moved away to the west, and the bell was silent.
 1: Go on -> 519
 
@@ -499,7 +499,7 @@ Her friend told how the fox had found the owl, and the owl had found the window,
 "We are not alone," said Talune, looking at the lanterns. "Not once. Not on the whole way." Her friend nodded.
 1: Go on -> 523
 
-[522] wait=6->523
+[522] wait=10->523
 They were too wet and tired to talk. They slept close together, and the fox cub slept on the boy's feet, to keep them warm.
 1: Go on -> 523
 
@@ -593,7 +593,7 @@ She unwrapped the amber lantern and held it up in the storm. Its light was small
 The storm hesitated. The lightning stopped. For a moment everything was silent, as if the whole sky were listening.
 1: Go on -> 545
 
-[545] wait=3->546
+[545] wait=7->546
 Then the wind died down, and the clouds broke, and one star came out above the wall.
 1: Go on -> 546
 
@@ -655,7 +655,7 @@ The closed eye in the wall was carved so well that it seemed to breathe. It look
 "Tomorrow we wake you up," Talune told it quietly. "Gently. I promise." The stone eye did not answer.
 1: Go on -> 560
 
-[560] image=story_forest_mist wait=6->561
+[560] image=story_forest_mist wait=8->561
 She lay down between her friend and the boy, with the fox cub on her chest and the owl in the tree above.
 1: Sleep -> 561
 
@@ -812,6 +812,6 @@ Talune looked at the two lanterns on the grass behind her. Then at the gate. The
 Her friend took the amber lantern and held it high behind her, so the light fell over her shoulder like a cloak.
 1: Go on -> 599
 
-[599] wait=3->600
+[599] wait=8->600
 The Gunner's cannon blazed white. The third part of the journey was ending at the gate of Vuzeza.
 1: Go on -> 600

@@ -74,7 +74,7 @@ Talune held up the lantern. Under each drawing was the same word, scratched agai
 
 [618] image=story_tunnel
 The boy touched the words and said nothing. Talune's friend wiped their eyes with a sleeve.
-1: Go on -> 619
+1: Go on -> 621
 
 [619] sound=story_footsteps
 The tunnel went on and on. The fox cub kept close to Talune's feet. The owl had stayed outside, on the gate.
@@ -82,19 +82,19 @@ The tunnel went on and on. The fox cub kept close to Talune's feet. The owl had 
 
 [620] advert
 At last the tunnel opened, and they stopped, all four at once, and could not speak.
-1: Go on -> 621
-
-[621] image=story_hall
-They stood in a hall as big as the sky. Above them was a dome of glass, and under it swirled all the light of the valley.
 1: Go on -> 622
 
-[622]
-Sunlight, moonlight, starlight, candlelight, firelight, all mixed together, turning slowly like a great white storm.
+[621] image=story_hall
+At the end of the tunnel they stood in a hall as big as the sky. Above them was a dome of glass, and under it swirled all the light of the valley.
 1: Go on -> 623
+
+[622]
+Before them lay a hall as big as the sky. Under its glass dome turned all the light of the valley, sunlight, moonlight, starlight, candlelight, firelight, like a great white storm.
+1: Go on -> 624
 
 [623] sound=story_wind
 It was beautiful. But it was cold. Light is not meant to be kept, and all this light was shivering.
-1: Go on -> 624
+1: Go on -> 625
 
 [624] uses=name
 "It's like the witch's jars," whispered her friend $. "But so many. So many." Talune nodded.
@@ -166,7 +166,7 @@ Vuzeza's hands let go of the chair. For a long time he said nothing. The light a
 "Open your eyes," said Talune softly. "Please. Just once. She is here."
 1: Go on -> 641
 
-[641] wait=4->642
+[641] wait=7->642
 The hall was silent. The light stood still. Even the fox cub held its breath.
 1: Go on -> 642
 
@@ -293,7 +293,7 @@ Vuzeza knelt by the little door. He held the silver key over the lock. His hand 
 Talune put her hand over his. It was cold, but it grew warmer. "Together," she said. "It is easier together."
 1: Go on -> 673
 
-[672] wait=4->673
+[672] wait=9->673
 Talune waited. His mother waited. The light waited. Everyone in the valley waited, though they did not know it yet.
 1: Go on -> 673
 
@@ -336,7 +336,7 @@ She held the lantern tight against her chest. But the flame pulled and pulled, g
 
 [682]
 "Light is for sharing," she said at last, in Grandmother's voice. "Not for keeping. I know. I know."
-1: Go on -> 683
+1: Go on -> 686
 
 [683] image=story_hall_pour
 She knelt by the little door in the floor, with Vuzeza on one side and her friend on the other.
@@ -348,15 +348,15 @@ Vuzeza's mother stood behind them, glowing blue. The boy held the fox cub. Nobod
 
 [685] image=story_lantern sound=story_heartbeat
 Talune put her hand on the lantern's little door. It was warm, as it had been on the very first night.
-1: Go on -> 686
+1: Go on -> 688
 
 [686]
-"Thank you," she whispered to the flame. "For the forest. For the river. For the jail. For everything."
+"Thank you," she whispered to the flame, and opened the little door of the lantern. "For the forest. For the river. For the jail. For everything."
 1: Go on -> 687
 
-[687] wait=3->688
+[687] wait=8->689
 The flame leaned toward her one last time, the way it had in Grandmother's hands, like a flower to the sun.
-1: Go on -> 688
+1: Go on -> 689
 
 [688] sound=story_magic
 Then Talune opened the little door of the lantern.
