@@ -668,7 +668,7 @@ She woke before the others. The sky was dark. Far behind the wall, the stolen li
 1: Go on -> 563
 
 [563]
-She took out the witch's bottle of rain. Only a few drops were left. She gave them to the amber flame.
+She took out the witch's bottle of rain and gave the amber flame every drop that was left in it.
 1: Go on -> 564
 
 [564] image=story_lantern sound=story_magic
