@@ -8,6 +8,11 @@ class Node;
 // Anything attached to a node: behaviours, UI elements, audio channels, sprites.
 // The node owns its components; they live and die with it.
 class Component : public std::enable_shared_from_this<Component> {
+    // Before `enabled`, so that the flags of a derived class fill the space after it and what
+    // a frame step reads of a behaviour (its node, whether it is on, its own first fields)
+    // shares one cache line.
+    Node* node_ = nullptr;
+
 public:
     virtual ~Component() = default;
     Node& node() const { return *node_; }
@@ -22,8 +27,6 @@ private:
     // Told once the component is on its node, so that it can make itself known to the
     // systems that track components of its kind (the boxes of the contact pass).
     virtual void onAttached() {}
-
-    Node* node_ = nullptr;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/CreationArena.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -63,7 +64,7 @@ public:
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
-        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        auto component = makeInCreationOrder<T>(std::forward<Args>(args)...);
         attach(component);
         return *component;
     }

@@ -40,7 +40,7 @@ Scene& Scene::current() {
 bool Scene::exists() { return currentScene != nullptr; }
 
 Node& Scene::createNode(const std::string& name, Node* parent) {
-    auto node = std::make_shared<Node>();
+    auto node = makeInCreationOrder<Node>();
     node->name = name;
     node->scene_ = this;
     if (parent) {
