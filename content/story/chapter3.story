@@ -645,7 +645,7 @@ The amber flame and the blue glow had grown together. Now they looked like one l
 
 [557]
 "Tomorrow you will go home," Talune told the blue glow. "To your son." The glow flickered, warm.
-1: Go on -> 560
+1: Go on -> 563
 
 [558] image=story_wall_gate
 The closed eye in the wall was carved so well that it seemed to breathe. It looked like it was having a bad dream.
@@ -653,7 +653,7 @@ The closed eye in the wall was carved so well that it seemed to breathe. It look
 
 [559]
 "Tomorrow we wake you up," Talune told it quietly. "Gently. I promise." The stone eye did not answer.
-1: Go on -> 560
+1: Go on -> 562
 
 [560] image=story_forest_mist wait=8->561
 She lay down between her friend and the boy, with the fox cub on her chest and the owl in the tree above.
@@ -661,11 +661,11 @@ She lay down between her friend and the boy, with the fox cub on her chest and t
 
 [561] image=story_lantern sound=story_chime
 She dreamed of her mother once more. This time her mother did not speak. She only smiled, and lit a lamp.
-1: Go on -> 562
+1: Go on -> 565
 
 [562] image=story_forest_mist sound=story_wind
-She woke before the others. The sky was dark. Far behind the wall, the stolen light glowed, white and cold.
-1: Go on -> 563
+She slept badly and woke before the others. The sky was dark. Far behind the wall, the stolen light glowed, white and cold.
+1: Go on -> 566
 
 [563]
 She took out the witch's bottle of rain and gave the amber flame every drop that was left in it.
@@ -673,11 +673,11 @@ She took out the witch's bottle of rain and gave the amber flame every drop that
 
 [564] image=story_lantern sound=story_magic
 The flame drank and grew tall and bright, brighter than it had been since the village. It was ready.
-1: Go on -> 565
+1: Go on -> 560
 
 [565] image=story_forest_mist uses=name
 She woke her friend $, and the boy, and the fox. Nobody spoke. There was nothing left to say.
-1: Go on -> 566
+1: Go on -> 567
 
 [566] sound=story_footsteps
 They spent the day hidden in the hollow, waiting for night. The hours were very long.
