@@ -138,7 +138,7 @@ The fox cub sat up and looked at the owl. The owl looked at the fox. "Friends of
 The owl flew down and sat on the handle of the amber lantern, light as a leaf. It looked north and hooted, low.
 1: Go on -> 434
 
-[434] sound=story_heartbeat mute
+[434] image=story_shadows_road sound=story_heartbeat mute
 Far away on the road something moved: a line of dark shapes, taller than men, walking without sound.
 1: Hide -> 435
 2: Watch them -> 437

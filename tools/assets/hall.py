@@ -65,10 +65,10 @@ def dome(svg, rng, cx, base, half, height, cracked=False):
     return parts
 
 
-def floor(svg, horizon, glow_x=540):
+def floor(svg, horizon):
     """The great floor of the hall, polished, the light mirrored in it."""
     parts = [rect(0, horizon, W, H - horizon, svg.linear([(0, "#3a4566"), (1, "#111628")])),
-             ellipse(glow_x, horizon + 110, 420, 90, ICE, opacity=0.18)]
+             ellipse(540, horizon + 110, 420, 90, ICE, opacity=0.18)]
     for x in range(-900, W + 1000, 200):
         parts.append(line(540 + (x - 540) * 0.08, horizon, x, H, ICE, 3, opacity=0.14))
     for i in range(1, 7):

@@ -135,3 +135,17 @@ def tower_room(svg, rng):
               fg.place(fg.talune(svg), 220, 1330, 380), fg.place(fg.companion(svg), 880, 1340, 400),
               fg.place(fg.fox_cub(svg), 560, 1290, 110)]
     return parts
+
+
+def shadows_on_the_road(svg, rng):
+    """Night on the grey land: a line of Vuzeza's shadows walking north along the road, and the
+    travellers hidden behind a dead tree, their lanterns covered."""
+    parts = [sc.sky(svg, shade(NIGHT, -0.3), "#2f3247", "#4a4d5c", horizon=0.55), sc.stars(rng, svg, 30, 0.3),
+             sc.ridge(rng, svg, 930, 80, shade(ASH, -0.6)), sc.ground(svg, 950, shade(ASH, -0.55)),
+             path("M0 1080 Q540 1000 1080 960 L1080 1010 Q540 1060 0 1150 Z", shade(ASH, -0.35))]
+    for i, x in enumerate((1000, 900, 800, 700, 600, 500)):
+        parts.append(shadow_figure(svg, x, 995 + (1080 - x) * 0.085, 150 + i * 14))
+    parts += [dead_tree(rng, 170, 1340, 900), ellipse(200, 1330, 260, 60, shade(ASH, -0.7)),
+              fg.place(fg.talune(svg, lantern=False, back=True), 300, 1340, 300),
+              fg.place(fg.companion(svg, back=True), 430, 1345, 330), fg.place(fg.fox_cub(svg), 200, 1340, 100)]
+    return parts

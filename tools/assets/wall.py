@@ -69,13 +69,13 @@ def open_eye(svg, cx, cy, width):
     return "".join(parts)
 
 
-def the_four(svg, y, scale=1.0, spread=1.0, cx=540):
+def the_four(svg, y, scale=1.0, cx=540):
     """Talune, her friend with the blue lantern, the lamplighter boy and the fox cub, from behind."""
     friend = fg.companion(svg, back=True) + fg.lantern_parts(svg, 210, -330, 0.8, flame=fg.COLD_FLAME)
-    return [fg.place(fg.companion(svg, back=True, coat=GREY_COAT, cap=False), cx + 250 * spread * scale, y + 10 * scale, 330 * scale),
-            fg.place(friend, cx + 100 * spread * scale, y + 5 * scale, 360 * scale),
-            fg.place(fg.talune(svg, back=True), cx - 70 * spread * scale, y, 330 * scale),
-            fg.place(fg.fox_cub(svg), cx - 230 * spread * scale, y, 120 * scale)]
+    return [fg.place(fg.companion(svg, back=True, coat=GREY_COAT, cap=False), cx + 250 * scale, y + 10 * scale, 330 * scale),
+            fg.place(friend, cx + 100 * scale, y + 5 * scale, 360 * scale),
+            fg.place(fg.talune(svg, back=True), cx - 70 * scale, y, 330 * scale),
+            fg.place(fg.fox_cub(svg), cx - 230 * scale, y, 120 * scale)]
 
 
 def wall_night(svg, rng):
