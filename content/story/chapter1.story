@@ -755,7 +755,7 @@ They followed the fox between the rocks. There was no path, only heather, and th
 Far to the north, thunder rolled, and a cold blue flash lit the clouds for a moment.
 1: Go on -> 182
 
-[182] image=story_wall_night
+[182] image=story_storm_wall
 In that flash they saw it, far away: a long black line across the world. The wall of Vuzeza.
 1: Go on -> 183
 

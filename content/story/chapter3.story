@@ -159,7 +159,7 @@ The shapes were shadows, thin and black, with holes where their faces should be.
 One of them stopped and turned its empty face toward the faint glow of the lanterns. Talune threw her scarf over them. After a long moment, the shadow walked on.
 1: Go on -> 443
 
-[439] image=story_forest_path
+[439] image=story_shadows_road
 "Vuzeza's shadows," whispered her friend. "The raven was right. We must go carefully now. No light on the road."
 1: Go on -> 440
 
@@ -568,7 +568,7 @@ Wherever the lantern light leaked through the scarf, a little green came back. T
 The fox cub walked close to the boy now. Sometimes he touched its warm fur, as if to make sure it was real. "Our fox $ likes you," said Talune.
 1: Go on -> 539
 
-[539] image=story_storm sound=story_thunder
+[539] image=story_storm_wall sound=story_thunder
 In the evening a storm came down from the wall, cold and dry, with blue lightning and no rain.
 1: Go on -> 540
 
@@ -589,7 +589,7 @@ She unwrapped the amber lantern and held it up in the storm. Its light was small
 "I am coming," she said to the wall, not loudly. "But not to hurt you. I am bringing something back."
 1: Go on -> 544
 
-[544] image=story_storm
+[544] image=story_storm_wall
 The storm hesitated. The lightning stopped. For a moment everything was silent, as if the whole sky were listening.
 1: Go on -> 545
 

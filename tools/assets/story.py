@@ -352,7 +352,7 @@ SCENES = {
     "story_hall_mother": hall.hall_mother, "story_hall_door": hall.hall_door, "story_hall_pour": hall.hall_pour,
     "story_hall_opening": hall.hall_opening, "story_fox_cub": road.fox_in_ferns, "story_grey_land": road.grey_land,
     "story_barn": road.barn, "story_tower_room": road.tower_room, "story_two_lanterns": two_lanterns,
-    "story_shadows_road": road.shadows_on_the_road,
+    "story_shadows_road": road.shadows_on_the_road, "story_storm_wall": wall.storm_over_wall,
 }
 
 

@@ -2,7 +2,7 @@
 and its gate, an eye carved in the stone, first shut, guarded, then open on the tunnel."""
 import figures as fg
 import scenery as sc
-from kit import AMBER, INK, NIGHT, PAPER, TEAL, circle, line, path, poly, rect, shade
+from kit import AMBER, INK, NIGHT, PAPER, TEAL, circle, ellipse, line, outlined, path, poly, rect, shade
 
 W, H = 1080, 1920
 WALL_BLACK = "#262b3b"
@@ -153,3 +153,15 @@ def tunnel(svg, rng):
               line(vx, vy + 40, vx, H, ICE, 4, opacity=0.15),
               sc.glow(svg, 460, 1120, 360, AMBER, 0.4), *the_four(svg, 1300, 0.9)]
     return parts
+
+
+def storm_over_wall(svg, rng):
+    """A dry storm come down from the wall: blue lightning and no rain, and in its flash the wall,
+    a long black line across the land."""
+    bolt = poly([(640, 90), (560, 420), (630, 420), (520, 760), (720, 360), (650, 360), (730, 90)], ICE, **outlined(6))
+    clouds = [ellipse(rng.uniform(0, W), rng.uniform(40, 380), rng.uniform(220, 380), rng.uniform(80, 130), shade(NIGHT, 0.12),
+                      opacity=0.9) for _ in range(8)]
+    return [sc.sky(svg, shade(NIGHT, -0.3), "#2d3150", "#3a4a66", horizon=0.6), sc.glow(svg, 620, 600, 650, ICE, 0.4), bolt,
+            *clouds, sc.ridge(rng, svg, 900, 80, shade(TEAL, -0.6)), shining_stone(svg, 880, 110),
+            sc.ground(svg, 990, "#2a2238"), sc.ridge(rng, svg, 1230, 110, "#1d1a2b", outline=True),
+            fg.place(fg.talune(svg, back=True), 380, 1310, 300)]
