@@ -17,8 +17,20 @@ constexpr int kChannels = 64;
 
 AudioClip::~AudioClip() { release(); }
 
+Mix_Chunk* AudioClip::chunk() const {
+    if (decoding_) {
+        std::string error;
+        chunk_ = SoundDecoder::claim(*decoding_, error);
+        decoding_.reset();
+        if (!chunk_) logError("cannot load sound " + path_ + ": " + error);
+    }
+    return chunk_;
+}
+
 void AudioClip::release() {
     if (!Mix_QuerySpec(nullptr, nullptr, nullptr)) return;
+    if (decoding_) SoundDecoder::abandon(*decoding_);
+    decoding_.reset();
     if (chunk_) Mix_FreeChunk(chunk_);
     if (stream_) Mix_FreeMusic(stream_);
     chunk_ = nullptr;
@@ -38,6 +50,7 @@ bool AudioSystem::open(const Resources& resources, bool silent) {
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    decoder_ = std::make_unique<SoundDecoder>();
     owners_.assign(kChannels, nullptr);
     open_ = true;
     muteAllSound(allSoundMuted());
@@ -54,6 +67,7 @@ void AudioSystem::close() {
     clips_.clear();
     streams_.clear();
     streamOwner_ = nullptr;
+    decoder_.reset();
     Mix_CloseAudio();
     Mix_Quit();
     open_ = false;
@@ -67,6 +81,15 @@ void AudioSystem::reset() {
 std::shared_ptr<AudioClip> AudioSystem::clip(const std::string& path) {
     auto [it, added] = clips_.try_emplace(path);
     if (added) it->second = load(path, false);
+    return it->second;
+}
+
+std::shared_ptr<AudioClip> AudioSystem::clipAhead(const std::string& path) {
+    auto [it, added] = clips_.try_emplace(path);
+    if (!added) return it->second;
+    std::optional<std::filesystem::path> file;
+    if (open_ && resources_) file = resources_->resolve(ResourceKind::Sound, path);
+    it->second = file ? std::make_shared<AudioClip>(path, decoder_->request(*file)) : load(path, false);
     return it->second;
 }
 
@@ -84,8 +107,9 @@ std::shared_ptr<AudioClip> AudioSystem::load(const std::string& path, bool strea
         if (file && !music) logError("cannot open the sound " + path + ": " + Mix_GetError());
         return std::make_shared<AudioClip>(path, music);
     }
-    Mix_Chunk* chunk = file ? Mix_LoadWAV(file->c_str()) : nullptr;
-    if (file && !chunk) logError("cannot load sound " + path + ": " + Mix_GetError());
+    std::string error;
+    Mix_Chunk* chunk = file ? decodeSound(*file, error) : nullptr;
+    if (file && !chunk) logError("cannot load sound " + path + ": " + error);
     return std::make_shared<AudioClip>(path, chunk);
 }
 

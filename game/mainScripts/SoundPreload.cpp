@@ -10,7 +10,7 @@ engine::AudioSource* preloadSound(engine::Node& owner, std::string& loaded, cons
     if (loaded.find(entry) != std::string::npos) return nullptr;
     loaded += entry;
     auto& channel = owner.addComponent<engine::AudioSource>();
-    channel.setClip(path);
+    channel.setClip(engine::audio().clipAhead(path));
     channel.loop = false;
     channel.setVolume(0);
     return &channel;

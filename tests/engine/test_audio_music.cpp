@@ -1,6 +1,9 @@
-// Music streamed from its file on the one stream, beside effects decoded whole, on the
-// silent audio device; and no sound at all without a device.
+// Music streamed from its file on the one stream, beside effects decoded whole (at once, or
+// ahead on the sound decoder's thread), on the silent audio device; and no sound at all
+// without a device.
 #include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -84,6 +87,38 @@ TEST_F(MusicTest, MusicIsRefusedAsAOneShotAndEffectsStillPlay) {
     EXPECT_EQ(effects.oneShotsPlaying(), 1);
 }
 
+TEST_F(MusicTest, EffectsAskedForAheadAreTheSameSoundsAsThoseDecodedAtOnce) {
+    const std::vector<std::string> paths{"raw/can", "raw/gun2", "raw/ghost", "raw/as"};
+    std::vector<std::shared_ptr<engine::AudioClip>> ahead;
+    for (const auto& path : paths) ahead.push_back(engine::audio().clipAhead(path));
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        EXPECT_EQ(engine::audio().clip(paths[i]), ahead[i]) << "one clip per path, however it was asked for";
+        std::string error;
+        Mix_Chunk* atOnce = engine::decodeSound(*resources.resolve(engine::ResourceKind::Sound, paths[i]), error);
+        ASSERT_NE(atOnce, nullptr) << error;
+        ASSERT_TRUE(ahead[i]->loaded());
+        EXPECT_EQ(ahead[i]->chunk()->alen, atOnce->alen);
+        Mix_FreeChunk(atOnce);
+    }
+    AudioSource& effects = channel("effects");
+    effects.playOneShot(engine::audio().clipAhead("raw/can"));
+    EXPECT_EQ(effects.oneShotsPlaying(), 1);
+}
+
+TEST_F(MusicTest, EffectsAskedForAheadCanBeMissingOrOutlivedByTheMixer) {
+    EXPECT_FALSE(engine::audio().clipAhead("raw/no_such_sound")->loaded());
+    // Closing the mixer with decodes still queued or under way frees them (ASan watches)
+    // and leaves the clips reading as not loaded.
+    std::vector<std::shared_ptr<engine::AudioClip>> ahead;
+    for (const char* path : {"raw/gun6", "raw/iscorrect", "raw/isfinish", "raw/islocked"})
+        ahead.push_back(engine::audio().clipAhead(path));
+    engine::audio().close();
+    for (const auto& clip : ahead) EXPECT_FALSE(clip->loaded());
+    ASSERT_TRUE(engine::audio().open(resources, /*silent=*/true));
+    EXPECT_TRUE(engine::audio().clipAhead("raw/gun6")->loaded());
+}
+
 TEST(NoSoundDevice, ClipsReadAsNotLoadedAndNothingPlays) {
     engine::Scene scene;
     AudioSource& music = scene.createNode("music").addComponent<AudioSource>();
@@ -93,6 +128,7 @@ TEST(NoSoundDevice, ClipsReadAsNotLoadedAndNothingPlays) {
     EXPECT_FALSE(music.clip()->loaded());
     EXPECT_FALSE(music.isPlaying());
     EXPECT_FALSE(engine::audio().clip("raw/can")->loaded());
+    EXPECT_FALSE(engine::audio().clipAhead("raw/gun2")->loaded());
 }
 
 } // namespace
