@@ -72,7 +72,9 @@ void Renderer::setClip(const ui::Clip& clip, QuadBatch& batch) {
 }
 
 void Renderer::drawImage(const ui::Image& image, const Node& node, const Affine& toLayer, QuadBatch& batch) {
-    if (image.color.a <= 0) return;
+    // A rect without area shows nothing: its picture is not even decoded (an element that
+    // gets its size later would otherwise cost a decode for a box of one pixel).
+    if (image.color.a <= 0 || node.size.x == 0 || node.size.y == 0) return;
     const Affine t = mirrored(toLayer, image.flipX, image.flipY);
     if (image.spritePath().empty()) {
         batch.add(nullptr, {}, {{0, 0}, node.size}, {}, t, image.color);
@@ -82,7 +84,8 @@ void Renderer::drawImage(const ui::Image& image, const Node& node, const Affine&
     const std::optional<DrawnBox> drawn = drawnBox(image, node, toLayer);
     const SpritePicture* picture = drawn ? store.picture(image.spritePath(), image.materialPath(), *drawn)
                                          : store.picture(image.spritePath(), image.materialPath());
-    if (!image.upcomingSprite.empty() && drawn) store.prepare(image.upcomingSprite, image.materialPath(), *drawn);
+    if (drawn)
+        for (const std::string& upcoming : image.upcomingSprites) prepareAhead(upcoming, image.materialPath(), *drawn);
     if (!picture) return;
     // A sheet's box holds one frame, not the whole picture: it keeps its file's size.
     if (drawn && picture->meta.grid) picture = store.picture(image.spritePath(), image.materialPath());
@@ -93,6 +96,13 @@ void Renderer::drawImage(const ui::Image& image, const Node& node, const Affine&
     const Vec2 size{static_cast<float>(picture->width), static_cast<float>(picture->height)};
     for (const ui::ImageQuad& quad : ui::imageQuads(image, node.size, picture->shape(image.frame), referencePpu))
         batch.add(texture, size, quad.target, quad.source, t, image.color);
+}
+
+void Renderer::prepareAhead(const std::string& path, const std::string& materialPath, DrawnBox drawn) {
+    SpriteStore& store = SpriteStore::shared();
+    // A texture that already holds it at this size needs no pixels at all.
+    const SpritePicture* picture = store.picture(path, materialPath, drawn);
+    if (picture && !textures_.holdsCurrent(*picture)) store.prepare(path, materialPath, drawn);
 }
 
 std::optional<DrawnBox> Renderer::drawnBox(const ui::Image& image, const Node& node, const Affine& toLayer) {

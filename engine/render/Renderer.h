@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 
 #include <optional>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/SpriteStore.h"
@@ -43,6 +44,8 @@ public:
 private:
     void drawUi(const Scene& scene, QuadBatch& batch);
     void drawImage(const ui::Image& image, const Node& node, const Affine& toLayer, QuadBatch& batch);
+    // Has the picture decoded ahead for this box, unless a texture holds it already.
+    void prepareAhead(const std::string& path, const std::string& materialPath, DrawnBox drawn);
     // The box a simple image's picture shows in; none for a sliced one.
     static std::optional<DrawnBox> drawnBox(const ui::Image& image, const Node& node, const Affine& toLayer);
     void drawText(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch);

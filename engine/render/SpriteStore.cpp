@@ -263,6 +263,13 @@ SDL_Surface* SpriteStore::pixels(const SpritePicture& picture, bool keep) {
     return decodeNow(e);
 }
 
+bool SpriteStore::pixelsAtHand(const SpritePicture& picture) const {
+    const auto& e = static_cast<const Entry&>(picture);
+    if (e.surface) return true;
+    if (e.plain) return pixelsAtHand(*e.plain);
+    return e.ticket && e.ticketFit == fitOf(e) && loader_.done(*e.ticket);
+}
+
 SDL_Surface* SpriteStore::decodeNow(Entry& e) {
     try {
         SDL_Surface* surface = decodePicture(e.file, fitOf(e));

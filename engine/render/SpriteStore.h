@@ -79,6 +79,8 @@ public:
     // decoded. `keep`: the caller copies from them again and again, so they are not let go
     // when a texture holds them. The pixels of other pictures may be let go.
     SDL_Surface* pixels(const SpritePicture& picture, bool keep = false);
+    // Whether pixels() would hand them over at once: held, or decoded ahead and finished.
+    bool pixelsAtHand(const SpritePicture& picture) const;
     // A texture holds the picture now: its pixels go unless someone copies from them.
     void texturised(const SpritePicture& picture);
 

@@ -29,6 +29,7 @@ SDL_Texture* TextureCache::picture(const SpritePicture& picture) {
     }
     if (it != pictures_.end()) forgetPicture(it);
     SpriteStore& store = SpriteStore::shared();
+    const bool waited = !store.pixelsAtHand(picture);
     SDL_Surface* pixels = store.pixels(picture);
     if (!pixels) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, pixels);
@@ -40,10 +41,15 @@ SDL_Texture* TextureCache::picture(const SpritePicture& picture) {
     const std::size_t bytes = bytesOf(pixels->w, pixels->h);
     store.texturised(picture);
     recentPictures_.push_front(&picture);
-    pictures_.emplace(&picture, PictureEntry{texture, picture.version, bytes, frame_, recentPictures_.begin()});
+    pictures_.emplace(&picture, PictureEntry{texture, picture.version, bytes, frame_, waited, recentPictures_.begin()});
     pictureBytes_ += bytes;
     evictPictures();
     return texture;
+}
+
+bool TextureCache::holdsCurrent(const SpritePicture& picture) const {
+    const auto it = pictures_.find(&picture);
+    return it != pictures_.end() && it->second.version == picture.version;
 }
 
 void TextureCache::forgetPicture(std::map<const SpritePicture*, PictureEntry>::iterator it) {
@@ -54,10 +60,20 @@ void TextureCache::forgetPicture(std::map<const SpritePicture*, PictureEntry>::i
 }
 
 void TextureCache::evictPictures() {
-    while (pictureBytes_ > pictureBudget_ && !recentPictures_.empty()) {
-        auto oldest = pictures_.find(recentPictures_.back());
-        if (oldest->second.drawnInFrame == frame_) return;  // everything older is in use too
-        forgetPicture(oldest);
+    while (pictureBytes_ > pictureBudget_) {
+        // The least recently drawn of those decoded ahead, else of those that were waited for.
+        auto victim = pictures_.end();
+        for (auto age = recentPictures_.rbegin(); age != recentPictures_.rend(); ++age) {
+            auto it = pictures_.find(*age);
+            if (it->second.drawnInFrame == frame_) break;  // everything more recent is in use too
+            if (!it->second.keptFrameWaiting) {
+                victim = it;
+                break;
+            }
+            if (victim == pictures_.end()) victim = it;
+        }
+        if (victim == pictures_.end()) return;
+        forgetPicture(victim);
     }
 }
 

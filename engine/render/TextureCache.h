@@ -17,9 +17,12 @@ struct SpritePicture;
 // The textures of one SDL renderer: one per picture (and material variant) drawn, and
 // rendered text lines, white so that any colour can be laid over them. Both are held
 // within a byte budget (and the lines within a count as well): the least recently drawn
-// go first, never one drawn in the frame under way (a batch may still hold it). A picture
-// whose pixels were made anew (at another size) gets a new texture; once a picture's
-// texture is made, the store may let go of its pixels.
+// go first, never one drawn in the frame under way (a batch may still hold it). Among
+// pictures, those whose pixels were at hand when their texture was made (decoded ahead)
+// go before those that kept a frame waiting for their decode: the first picture of a
+// screen cannot be decoded ahead, and keeping it spares the next opening of that screen
+// the wait. A picture whose pixels were made anew (at another size) gets a new texture;
+// once a picture's texture is made, the store may let go of its pixels.
 class TextureCache {
 public:
     static constexpr std::size_t kDefaultPictureBudget = 24u << 20;
@@ -37,6 +40,8 @@ public:
     SDL_Texture* picture(const SpritePicture& picture);
     std::size_t pictureBytes() const { return pictureBytes_; }
     std::size_t pictureCount() const { return pictures_.size(); }
+    // Holds it made from its pixels as they are now (not from pixels of another size).
+    bool holdsCurrent(const SpritePicture& picture) const;
 
     struct Line {
         SDL_Texture* texture = nullptr;
@@ -52,6 +57,7 @@ private:
         unsigned version = 0;
         std::size_t bytes = 0;
         std::uint64_t drawnInFrame = 0;
+        bool keptFrameWaiting = false;  // its pixels were decoded, or waited for, when it was made
         std::list<const SpritePicture*>::iterator age;
     };
     struct LineEntry {

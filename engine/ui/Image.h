@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -31,10 +32,10 @@ public:
     bool raycastTarget = true;
     // Frame of a sprite sheet (the picture's grid metadata), 0 for a plain picture.
     int frame = 0;
-    // The sprite this image will most likely show next (the next picture of an animation),
-    // or empty: the renderer has it decoded ahead, at the size this one is drawn, so that
-    // showing it costs that frame no decode.
-    std::string upcomingSprite;
+    // The sprites this image may show next (the next picture of an animation, the pictures
+    // of the steps a story page leads to): the renderer has them decoded ahead, at the size
+    // this one is drawn, so that showing one costs that frame no decode.
+    std::vector<std::string> upcomingSprites;
 
 private:
     std::string sprite_;

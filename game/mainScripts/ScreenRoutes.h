@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace engine {
 class Node;
@@ -24,6 +25,9 @@ void openSlotView(engine::Node& owner, std::function<void(bool slotChosen)> clos
 
 // The story screen on the current save slot, built at once.
 void openStoryScreen();
+// The picture it opens with (a resource path), or empty: an opener that waits before it
+// opens the story can have it decoded ahead meanwhile.
+std::string storyOpeningPicture();
 
 // The story screen at step, after a won fight: the fight's last hit picture (its node)
 // stands in for the story picture until the next step.

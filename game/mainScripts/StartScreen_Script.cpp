@@ -26,10 +26,13 @@ int nextPictureNumber(int number, int count) { return number >= count ? 1 : numb
 std::string backgroundPicture(int number) { return "drawable/firstscreenbackgroundeay" + std::to_string(number); }
 std::string waitingPicture(int number) { return "drawable/loading_firstscreen_" + std::to_string(number); }
 
-// Shows picture `number` of an animation of `count`, with the one after it decoded ahead.
-void showPicture(engine::ui::Image& image, std::string (*picture)(int), int number, int count) {
+// Shows picture `number` of an animation of `count`, with the one after it decoded ahead,
+// and `followedBy` as well: the picture of what comes after the animation, if any.
+void showPicture(engine::ui::Image& image, std::string (*picture)(int), int number, int count,
+                 const std::string& followedBy = "") {
     image.setSprite(picture(number));
-    image.upcomingSprite = picture(nextPictureNumber(number, count));
+    image.upcomingSprites = {picture(nextPictureNumber(number, count))};
+    if (!followedBy.empty()) image.upcomingSprites.push_back(followedBy);
 }
 
 } // namespace
@@ -124,7 +127,7 @@ void StartScreen_Script::showNextBackgroundPicture() {
 void StartScreen_Script::showNextWaitingPicture() {
     waittingAnimationCountUp = nextPictureNumber(waittingAnimationCountUp, kWaitingPictures);
     showPicture(*waitingAnimationImage->getComponent<engine::ui::Image>(), waitingPicture, waittingAnimationCountUp,
-                kWaitingPictures);
+                kWaitingPictures, storyPicture_);
 }
 
 void StartScreen_Script::changeScreen() {
@@ -137,6 +140,10 @@ void StartScreen_Script::changeScreen() {
             waitingAnimationBackground->setActive(true);
             waitingAnimationImage->setActive(true);
             updateWaittingAnimation_count = 1;
+            // The story's first picture is decoded while the animation plays.
+            storyPicture_ = storyOpeningPicture();
+            showPicture(*waitingAnimationImage->getComponent<engine::ui::Image>(), waitingPicture,
+                        waittingAnimationCountUp, kWaitingPictures, storyPicture_);
             invoke(&StartScreen_Script::changeScreen, kStoryWaitSeconds);
             return;
         }

@@ -48,6 +48,7 @@ private:
     void openWebSite();
 
     engine::ui::UILayer* layer_ = nullptr;
+    std::string storyPicture_;  // what the story opens with, once a slot is chosen
 };
 
 } // namespace talune

@@ -41,12 +41,7 @@ void PlayScreen_Script::firstStart() {
     engine::SettingsStore& settings = settingsStore();
     slotName = settings.getString("SelectedSlotName");
     gamelanguage = settings.getString("gamelanguage");
-    if (!cameFromFight) {
-        const int stored = settings.getInt(slotStepKey(slotName));
-        if (stored >= 1) storyStep = stored;
-        // A finished slot resumes at the first step that counts as finished.
-        if (storyStep == kLastStep) storyStep = kFinishedFromStep;
-    }
+    if (!cameFromFight) storyStep = resumedStep(settings.getInt(slotStepKey(slotName)));
 
     _reviewManager = reviewPrompt();
 
@@ -207,6 +202,13 @@ PlayScreen_Script& createStoryScreen() {
 } // namespace
 
 void openStoryScreen() { createStoryScreen().firstStart(); }
+
+std::string storyOpeningPicture() {
+    const engine::SettingsStore& settings = settingsStore();
+    const int stored = settings.getInt(slotStepKey(settings.getString("SelectedSlotName")));
+    return stepPicture(Main::storyDictionaryConfig,
+                       std::to_string(stepAfterInputSkip(resumedStep(stored), settings.hasKey("Skip-Input"))));
+}
 
 // The last hit stays on screen in place of the story picture, without drifting, until the
 // story's next step.

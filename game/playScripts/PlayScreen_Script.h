@@ -119,6 +119,9 @@ private:
     void preloadNextSounds();
     void startStoryFight(const std::string& record);
     void showStep(const StepColumns& step);
+    // The pictures of the steps this one may lead to (options, shake, wait), to be decoded
+    // ahead while the player reads it.
+    std::vector<std::string> picturesAfter(const StepColumns& step) const;
     std::string withEntryPutIn(const std::string& label, const std::string& prefix) const;
     std::string cell(const ContentMap& table, const std::string& column) const;
     void resetOptionSprites();

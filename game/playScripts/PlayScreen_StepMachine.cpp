@@ -1,4 +1,5 @@
 // The story's step machine: changeScreen leaves the shown step and enters the next one.
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/audio/AudioSource.h"
@@ -236,6 +237,17 @@ void PlayScreen_Script::preloadNextSounds() {
     }
 }
 
+std::vector<std::string> PlayScreen_Script::picturesAfter(const StepColumns& step) const {
+    std::vector<std::string> pictures;
+    for (const std::string& next : {step.action1, step.action2, shake_action, std::to_string(sleepAction)}) {
+        if (next == "0") continue;
+        const std::string picture = stepPicture(*storyDictionaryConfig, next);
+        if (!picture.empty() && std::find(pictures.begin(), pictures.end(), picture) == pictures.end())
+            pictures.push_back(picture);
+    }
+    return pictures;
+}
+
 void PlayScreen_Script::startStoryFight(const std::string& record) {
     audioSourceAction->stop();
     const FightSettings fight = parseStoryFightRecord(record, lenientNumbers());
@@ -248,6 +260,7 @@ void PlayScreen_Script::startStoryFight(const std::string& record) {
 void PlayScreen_Script::showStep(const StepColumns& step) {
     if (step.picture.empty()) mainImage->setActive(false);
     else buttonImage->setSprite("drawable/" + step.picture);
+    buttonImage->upcomingSprites = picturesAfter(step);
     if (freezPhotoMove) {
         // The fight's last hit stood in for the picture; the new step brings it back.
         countup = 0;

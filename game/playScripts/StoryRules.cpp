@@ -6,7 +6,19 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/playScripts/StoryText.h"
+
 namespace talune {
+
+int resumedStep(int storedStep) {
+    const int step = storedStep >= 1 ? storedStep : 0;
+    return step == kLastStep ? kFinishedFromStep : step;
+}
+
+std::string stepPicture(const ContentMap& config, const std::string& step) {
+    const std::string name = pictureName(lookup(config, step + "-image").value_or(""));
+    return name.empty() ? "" : "drawable/" + name;
+}
 
 int stepAfterInputSkip(int step, bool skipInput) {
     if (!skipInput) return step;

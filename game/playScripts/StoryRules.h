@@ -14,8 +14,16 @@ inline constexpr int kFinishedFromStep = 694;  // a slot at this step or later c
 inline constexpr int kLastStep = 700;
 inline constexpr int kLookAheadLimit = 701;    // the preload never reads past this step
 
+// The step a slot's stored progress opens the story at: the first step when nothing is
+// stored, the first finished step for a finished slot.
+int resumedStep(int storedStep);
+
 // When the web answer asked to skip input, the two entry steps give way to the step after.
 int stepAfterInputSkip(int step, bool skipInput);
+
+// The resource path of a step's picture, in the drawable folder, or empty when the step (a
+// step number in decimal) has no image cell or an empty one.
+std::string stepPicture(const ContentMap& config, const std::string& step);
 
 // Steps whose first arrival on a device is reported once.
 bool isMilestoneStep(int step);

@@ -257,6 +257,32 @@ TEST_F(PictureMemory, TexturesStayWithinTheirBudgetExceptThoseOfTheFrameUnderWay
     EXPECT_EQ(textures.pictureCount(), 2u);
 }
 
+// A screen's first picture keeps a frame waiting for its decode; the pictures decoded ahead
+// after it are let go before it, so that the screen's next opening finds it.
+TEST_F(PictureMemory, TexturesThatKeptAFrameWaitingOutstayThoseDecodedAhead) {
+    SpriteStore& store = SpriteStore::shared();
+    const std::size_t one = 160 * 80 * 4;
+    engine::render::TextureCache textures(sdl_, 1024, 2 * one);
+    const auto frame = [&](int i) { return store.picture("pics/frame" + std::to_string(i), "", DrawnBox{{160, 80}}); };
+    textures.beginFrame();
+    ASSERT_FALSE(store.pixelsAtHand(*frame(1)));
+    ASSERT_NE(textures.picture(*frame(1)), nullptr);
+    for (int i = 2; i <= 5; ++i) {
+        textures.beginFrame();
+        ASSERT_NE(store.pixels(*frame(i)), nullptr);  // at hand, as if decoded ahead
+        ASSERT_NE(textures.picture(*frame(i)), nullptr);
+        EXPECT_TRUE(textures.holdsCurrent(*frame(1))) << "after frame " << i;
+        EXPECT_LE(textures.pictureBytes(), 2 * one);
+    }
+    // Once only waited-for pictures are left, the least recently drawn of them goes.
+    for (const char* path : {"pics/wide", "pics/photo"}) {
+        textures.beginFrame();
+        ASSERT_NE(textures.picture(*store.picture(path, "", DrawnBox{{160, 80}})), nullptr);
+    }
+    EXPECT_FALSE(textures.holdsCurrent(*frame(1)));
+    EXPECT_EQ(textures.pictureCount(), 2u);
+}
+
 // The next picture decoded ahead draws exactly as one decoded when it is shown.
 TEST_F(PictureMemory, APictureDecodedAheadDrawsTheSameAsOneDecodedWhenShown) {
     std::vector<std::vector<Uint8>> shown[2];
@@ -269,7 +295,7 @@ TEST_F(PictureMemory, APictureDecodedAheadDrawsTheSameAsOneDecodedWhenShown) {
         engine::render::Renderer renderer(sdl_, target_);
         for (int i = 1; i <= 5; ++i) {
             image.setSprite("pics/frame" + std::to_string(i));
-            image.upcomingSprite = ahead ? "pics/frame" + std::to_string(i % 5 + 1) : "";
+            if (ahead) image.upcomingSprites = {"pics/frame" + std::to_string(i % 5 + 1)};
             renderer.draw(scene);
             shown[ahead].push_back(screen());
             if (ahead && i < 5) {
