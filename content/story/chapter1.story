@@ -85,7 +85,7 @@ Two roads led north: the long road by the fields, and the old shortcut through t
 1: The field road -> 17
 2: The orchard -> 20
 
-[17] image=story_village_dusk sound=story_wind
+[17] image=story_fields sound=story_wind
 The field road was wide and empty. Scarecrows stood in the dark, their straw arms lifted as if to wave goodbye.
 1: Wave back -> 18
 2: Walk faster -> 19

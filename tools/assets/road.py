@@ -1,5 +1,6 @@
-"""Story pictures of places on the road north: the fox cub under the ferns, the grey land where the
-light was taken first, the barn where the shadows come, and the tower's round room with the sword."""
+"""Story pictures of places on the road north: the field road and its scarecrows, the fox cub under
+the ferns, the grey land where the light was taken first, the shadows on its road, the barn where
+they come, and the tower's round room with the sword."""
 import math
 
 import figures as fg
@@ -148,4 +149,37 @@ def shadows_on_the_road(svg, rng):
     parts += [dead_tree(rng, 170, 1340, 900), ellipse(200, 1330, 260, 60, shade(ASH, -0.7)),
               fg.place(fg.talune(svg, lantern=False, back=True), 300, 1340, 300),
               fg.place(fg.companion(svg, back=True), 430, 1345, 330), fg.place(fg.fox_cub(svg), 200, 1340, 100)]
+    return parts
+
+
+def scarecrow(x, y, h):
+    """A scarecrow on its pole, straw arms lifted as if to wave."""
+    s = h / 1000
+    straw = "#d9b45a"
+    return "".join([line(x, y, x, y - 900 * s, "#5a3d2b", 34 * s),
+                    path("M%s %s Q%s %s %s %s" % (x - 380 * s, y - 760 * s, x, y - 640 * s, x + 380 * s, y - 800 * s), "none",
+                         stroke="#5a3d2b", stroke_width=30 * s, stroke_linecap="round"),
+                    path("M%s %s L%s %s L%s %s L%s %s Z" % (x - 170 * s, y - 720 * s, x + 170 * s, y - 730 * s, x + 130 * s, y - 380 * s,
+                                                         x - 130 * s, y - 380 * s), "#6a5a8a", **outlined(10 * s)),
+                    *[line(x + dx * s, y - 720 * s, x + dx * 1.3 * s, y - 640 * s, straw, 14 * s) for dx in (-360, -330, 330, 360)],
+                    circle(x, y - 840 * s, 90 * s, "#e8d3a0", **outlined(10 * s)),
+                    ellipse(x, y - 920 * s, 190 * s, 36 * s, "#7a5a3a", **outlined(10 * s)),
+                    path("M%s %s Q%s %s %s %s Z" % (x - 100 * s, y - 925 * s, x, y - 1090 * s, x + 100 * s, y - 925 * s), "#7a5a3a",
+                         **outlined(10 * s))])
+
+
+def field_road(svg, rng):
+    """The long road by the fields at dusk, scarecrows in the dark, the village small behind."""
+    parts = [sc.sky(svg, NIGHT, "#3a2f5b", "#e0713a", horizon=0.55), sc.stars(rng, svg, 40, 0.3),
+             sc.ridge(rng, svg, 900, 90, shade("#3a2f5b", -0.4))]
+    for i, x in enumerate((80, 190, 300)):
+        parts.append(sc.house(svg, x, 930 + i * 4, 70, 60, lit=i != 1))
+    field = svg.linear([(0, shade(MOSS, -0.35)), (1, shade(MOSS, -0.75))])
+    parts += [rect(0, 930, W, H - 930, field)]
+    for i in range(1, 12):
+        y = 930 + 400 * (i / 11) ** 1.5
+        parts.append(line(0, y, W, y, "#c9a24a", 5, opacity=0.35))
+    parts += [poly([(520, 930), (560, 930), (900, 1920), (180, 1920)], svg.linear([(0, "#8a7a6a"), (1, "#4a3f3a")]), **outlined(8)),
+              scarecrow(170, 1200, 420), scarecrow(880, 1120, 360), scarecrow(690, 990, 170),
+              fg.place(fg.talune(svg, back=True), 480, 1330, 330), fg.place(fg.companion(svg, back=True), 640, 1340, 360)]
     return parts
