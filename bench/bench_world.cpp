@@ -85,7 +85,7 @@ public:
     }
 
     void onTriggerEnter2D(Node& other) override {
-        if (other.tag == "fireballs" || other.tag == "knifes") other.getComponent<BoxCollider>()->enabled = false;
+        if (other.tag == "fireballs" || other.tag == "knifes") other.getComponent<BoxCollider>()->setEnabled(false);
         ++contactsBegun;
     }
 
@@ -126,7 +126,7 @@ private:
     Vec2 launch(Node& weapon) {
         const Vec3 from = heroine_.worldPosition();
         weapon.localPosition = {from.x, from.y, 3};
-        weapon.getComponent<BoxCollider>()->enabled = true;
+        weapon.getComponent<BoxCollider>()->setEnabled(true);
         const Vec2 d = reach_ == 15 ? Vec2{uniform(0, 1) < 0.5f ? -1.0f : 1.0f, 0} : direction();
         return {from.x + d.x * reach_, from.y + d.y * reach_};
     }
@@ -207,7 +207,7 @@ struct LateAction {
         engine::world::ContactWorld::of(scene).setBroadPhase(setup.kind);
         scene.step();
         // A coin keeps the behaviour of the ghost it was, started and then stepping no more.
-        for (Ghost* g : coinBehaviours) g->enabled = false;
+        for (Ghost* g : coinBehaviours) g->setEnabled(false);
         for (int f = 0; f < 120; ++f) scene.step();  // two seconds of play: everything moving
     }
 
@@ -255,7 +255,7 @@ struct LateAction {
         const float r = uniform(0, 30 * spread);
         coin.localPosition = {d.x * r, d.y * r, 21};
         BoxCollider& box = addBox(coin, BodyKind::Kinematic, {0.1f, 1}, trigger);
-        box.enabled = trigger;
+        box.setEnabled(trigger);
         coinBehaviours.push_back(&coin.addComponent<Ghost>(*heroine, ring));
         picture(coin, "items/items_coin_" + std::to_string(1 + coinBehaviours.size() % 5), 0);
     }

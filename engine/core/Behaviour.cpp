@@ -12,7 +12,9 @@ Behaviour::~Behaviour() {
     if (inFrameSteps_) node().scene().leaveFrameSteps(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return enabled && node().activeInHierarchy(); }
+void Behaviour::onSwitched() { node().scene().switchFrameStep(*this); }
+
+bool Behaviour::isActiveAndEnabled() const { return enabled() && node().activeInHierarchy(); }
 
 void Behaviour::scheduleCall(const CallKey& key, std::function<void()> call, double seconds) {
     Scene& scene = node().scene();

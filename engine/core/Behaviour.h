@@ -76,6 +76,8 @@ private:
     void cancelCalls(const CallKey& key);
     bool hasCalls(const CallKey& key) const;
 
+    void onSwitched() override;
+
     friend class Scene;
     bool started_ = false;
     bool hasFrameStep_ = true;

@@ -56,7 +56,7 @@ void Scene::registerBehaviour(const std::shared_ptr<Behaviour>& behaviour) {
     behaviours_.push_back(behaviour);
     behaviour->creation_ = ++behavioursCreated_;
     behaviour->inFrameSteps_ = true;
-    frameSteps_.push_back({behaviour.get(), behaviour->creation_});
+    frameSteps_.push_back({behaviour.get(), behaviour->creation_ & FrameStep::kPlaces, !behaviour->enabled()});
     pendingStarts_.push_back(behaviour);
 }
 
@@ -92,24 +92,19 @@ void Scene::runStarts() {
 }
 
 void Scene::runUpdates() {
-    // The behaviours lie all over the heap: ask for the next ones ahead of need, the
-    // behaviour first, its node once the behaviour is at hand.
+    // Ask for the next behaviours ahead of need, and for their nodes once the behaviour is at
+    // hand: what a step reads of each is one cache line.
     constexpr std::size_t kBehavioursAhead = 24, kNodesAhead = 12;
     const std::size_t count = frameSteps_.size();
     bool drop = false;
     // A frame step may add behaviours (they start next frame) or clear the scene.
     for (std::size_t i = 0; i < std::min(count, frameSteps_.size()); ++i) {
         const std::size_t listed = std::min(count, frameSteps_.size());
-        if (i + kBehavioursAhead < listed) {
-            const char* behaviour = reinterpret_cast<const char*>(frameSteps_[i + kBehavioursAhead].behaviour);
-            __builtin_prefetch(behaviour);
-            __builtin_prefetch(behaviour + 48);
-        }
-        if (i + kNodesAhead < listed) {
-            const char* node = reinterpret_cast<const char*>(&frameSteps_[i + kNodesAhead].behaviour->node());
-            __builtin_prefetch(node);
-            __builtin_prefetch(node + 64);
-        }
+        if (i + kBehavioursAhead < listed && !frameSteps_[i + kBehavioursAhead].switchedOff)
+            __builtin_prefetch(frameSteps_[i + kBehavioursAhead].behaviour);
+        if (i + kNodesAhead < listed && !frameSteps_[i + kNodesAhead].switchedOff)
+            __builtin_prefetch(&frameSteps_[i + kNodesAhead].behaviour->node());
+        if (frameSteps_[i].switchedOff) continue;
         Behaviour* b = frameSteps_[i].behaviour;
         if (!b->hasFrameStep_) {
             b->inFrameSteps_ = false;
@@ -188,6 +183,13 @@ void Scene::notifyDestroy(Node& node) {
         if (b->started_) b->onDestroy();
     }
     for (auto& child : node.children_) notifyDestroy(*child);
+}
+
+void Scene::switchFrameStep(const Behaviour& behaviour) {
+    if (!behaviour.inFrameSteps_) return;
+    const auto it = std::lower_bound(frameSteps_.begin(), frameSteps_.end(), behaviour.creation_,
+                                     [](const FrameStep& f, std::uint64_t place) { return f.creation < place; });
+    if (it != frameSteps_.end() && it->behaviour == &behaviour) it->switchedOff = !behaviour.enabled();
 }
 
 void Scene::leaveFrameSteps(Behaviour& behaviour) {

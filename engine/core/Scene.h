@@ -78,12 +78,15 @@ private:
         Behaviour::CallKey key;
         std::function<void()> call;
     };
-    // A behaviour that may have a frame step, with its place in the creation order: the
-    // frame steps walk a list of these instead of the tree, and a behaviour leaves the list
+    // A behaviour that may have a frame step, with its place in the creation order and
+    // whether it is switched off: the frame steps walk a list of these instead of the tree,
+    // pass over a switched-off behaviour without touching it, and a behaviour leaves the list
     // (by that place, without being touched) in the frame it is destroyed.
     struct FrameStep {
+        static constexpr std::uint64_t kPlaces = ~std::uint64_t{0} >> 1;
         Behaviour* behaviour;
-        std::uint64_t creation;
+        std::uint64_t creation : 63;
+        std::uint64_t switchedOff : 1;
     };
     struct RunningRoutine {
         std::weak_ptr<Component> owner;
@@ -103,6 +106,7 @@ private:
     void forEachBehaviour(const std::function<void(Behaviour&)>& fn);
     void dropGoneBehaviours();
     void leaveFrameSteps(Behaviour& behaviour);
+    void switchFrameStep(const Behaviour& behaviour);
     void dropLeftFrameSteps();
     bool resumeRoutine(RunningRoutine routine);
     void dropFinishedRoutines();

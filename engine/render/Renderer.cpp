@@ -46,10 +46,10 @@ void Renderer::drawUi(const Scene& scene, QuadBatch& batch) {
         ui::walkLayer(*layer, [&](Node& node, const Affine& toLayer, const ui::Clip& clip) {
             const auto* image = node.getComponent<ui::Image>();
             const auto* text = node.getComponent<ui::Text>();
-            if ((!image || !image->enabled) && (!text || !text->enabled)) return;
+            if ((!image || !image->enabled()) && (!text || !text->enabled())) return;
             setClip(clip, batch);
-            if (image && image->enabled) drawImage(*image, node, toLayer, batch);
-            if (text && text->enabled) drawText(*text, node, toLayer, batch);
+            if (image && image->enabled()) drawImage(*image, node, toLayer, batch);
+            if (text && text->enabled()) drawText(*text, node, toLayer, batch);
         });
     }
 }

@@ -52,8 +52,8 @@ Rect boundsOf(Vec2 a, Vec2 b) {
 
 // The component that takes a tap on a UI node, when it takes taps.
 Component* tapTaker(Node& node) {
-    if (auto* button = node.getComponent<ui::Button>(); button && button->enabled && button->interactable) return button;
-    if (auto* field = node.getComponent<ui::InputField>(); field && field->enabled) return field;
+    if (auto* button = node.getComponent<ui::Button>(); button && button->enabled() && button->interactable) return button;
+    if (auto* field = node.getComponent<ui::InputField>(); field && field->enabled()) return field;
     return nullptr;
 }
 
@@ -77,7 +77,7 @@ std::optional<Target> uiTarget(const Scene& scene, Node& node, Vec2 screen) {
 std::optional<Target> worldTarget(const Scene& scene, Node& node, Vec2 screen) {
     const world::Camera* camera = world::Camera::main(scene);
     auto* box = node.getComponent<world::BoxCollider>();
-    if (!camera || !box || !box->enabled || !node.getComponent<world::TapTarget>() || !node.activeInHierarchy())
+    if (!camera || !box || !box->enabled() || !node.getComponent<world::TapTarget>() || !node.activeInHierarchy())
         return std::nullopt;
     const Vec2 scale = node.worldTransform().scale();
     const Vec3 centre = node.worldPosition() + Vec3{box->offset.x * scale.x, box->offset.y * scale.y, 0};
@@ -147,7 +147,7 @@ const Target* nextTarget(const std::vector<Target>& all, const Target& from, Vec
 
 ui::ScrollView* scrollViewAround(Node* node) {
     for (Node* n = node; n; n = n->parent())
-        if (auto* view = n->getComponent<ui::ScrollView>(); view && view->enabled && view->content()) return view;
+        if (auto* view = n->getComponent<ui::ScrollView>(); view && view->enabled() && view->content()) return view;
     return nullptr;
 }
 
@@ -163,7 +163,7 @@ bool arrowsKeptByGame(const Scene& scene) {
     return std::any_of(ui::KeepsArrowKeys::attached().begin(), ui::KeepsArrowKeys::attached().end(),
                        [&](const ui::KeepsArrowKeys* keeps) {
                            const Node& node = keeps->node();
-                           return &node.scene() == &scene && keeps->enabled && node.activeInHierarchy();
+                           return &node.scene() == &scene && keeps->enabled() && node.activeInHierarchy();
                        });
 }
 

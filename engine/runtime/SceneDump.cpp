@@ -34,7 +34,7 @@ void dumpPhysics(const Node& node, std::string& out) {
         out += ",\"offset\":[" + number(box->offset.x) + "," + number(box->offset.y) + "]";
     out += ",\"trigger\":";
     out += box->isTrigger ? "true" : "false";
-    if (!box->enabled) out += ",\"enabled\":false";
+    if (!box->enabled()) out += ",\"enabled\":false";
     out += "}";
 }
 

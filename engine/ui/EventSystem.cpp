@@ -18,7 +18,7 @@ namespace {
 template <class T>
 T* enabledComponent(const Node& node) {
     T* c = node.getComponent<T>();
-    return c && c->enabled ? c : nullptr;
+    return c && c->enabled() ? c : nullptr;
 }
 
 bool isRaycastTarget(const Node& node) {
@@ -72,7 +72,7 @@ public:
         if (in.pointerHeld() || in.pointerUp()) follow(p);
         if (in.pointerUp()) release(scene, p);
         if (InputField* field = focusedField.get()) {
-            if (field->node().activeInHierarchy() && field->enabled) field->takeKeys(in);
+            if (field->node().activeInHierarchy() && field->enabled()) field->takeKeys(in);
             else field->endEdit();
         }
     }

@@ -39,7 +39,7 @@ void InputField::setText(const std::string& newText) {
 
 void InputField::refreshDisplay() {
     if (auto* shown = textComponent.get()) shown->text = text_;
-    if (auto* hint = placeholder.get()) hint->enabled = text_.empty();
+    if (auto* hint = placeholder.get()) hint->setEnabled(text_.empty());
 }
 
 void InputField::activate() {

@@ -14,7 +14,7 @@ namespace {
 template <class T>
 bool hasEnabled(const Node& node) {
     const T* c = node.getComponent<T>();
-    return c && c->enabled;
+    return c && c->enabled();
 }
 
 void walkChildren(Node& node, const Affine& toLayer, const Clip& clip, const LayerVisitor& visitor) {
@@ -67,7 +67,7 @@ std::vector<UILayer*> layersInDrawingOrder(const Scene& scene) {
     std::vector<UILayer*> layers;
     for (UILayer* layer : UILayer::attached()) {
         const Node& node = layer->node();
-        if (&node.scene() == &scene && layer->enabled && node.activeInHierarchy() && node.getComponent<UILayer>() == layer)
+        if (&node.scene() == &scene && layer->enabled() && node.activeInHierarchy() && node.getComponent<UILayer>() == layer)
             layers.push_back(layer);
     }
     std::stable_sort(layers.begin(), layers.end(), [](const UILayer* a, const UILayer* b) {

@@ -11,9 +11,13 @@ BoxCollider::~BoxCollider() {
 
 void BoxCollider::onAttached() { ContactWorld::of(node().scene()).add(*this); }
 
+void BoxCollider::onSwitched() {
+    if (auto world = world_.lock()) world->switched(*this);
+}
+
 bool BoxCollider::takesPart() const {
     const Node& n = node();
-    return enabled && !n.destroyRequested() && n.activeInHierarchy();
+    return enabled() && !n.destroyRequested() && n.activeInHierarchy();
 }
 
 BoxShape BoxCollider::worldShape() const { return BoxShape::place(node().worldTransform(), size, offset); }

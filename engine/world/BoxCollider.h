@@ -13,7 +13,7 @@ class ContactWorld;
 
 // A box on a node, for trigger contacts and pointer presses in the world. Its size and
 // offset are in the node's local units, so the box scales (and turns) with the node and its
-// parents. `enabled` switches it on and off. Contacts need a trigger on at least one side
+// parents. `setEnabled` switches it on and off. Contacts need a trigger on at least one side
 // and each box on a layer the other meets (see PairFilter); two boxes of the same node never
 // touch each other. A box takes part whether or not its node has a Body.
 class BoxCollider : public Component {
@@ -38,6 +38,7 @@ public:
 
 private:
     void onAttached() override;
+    void onSwitched() override;
 
     friend class ContactWorld;
     std::weak_ptr<ContactWorld> world_;

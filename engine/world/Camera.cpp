@@ -12,7 +12,7 @@ Camera* firstMainCamera(const std::vector<std::shared_ptr<Node>>& nodes) {
     for (const auto& node : nodes) {
         if (!node->activeSelf()) continue;
         if (node->tag == Camera::kMainTag) {
-            if (auto* camera = node->getComponent<Camera>(); camera && camera->enabled) return camera;
+            if (auto* camera = node->getComponent<Camera>(); camera && camera->enabled()) return camera;
         }
         if (Camera* found = firstMainCamera(node->children())) return found;
     }

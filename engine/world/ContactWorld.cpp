@@ -74,15 +74,25 @@ void ContactWorld::setBroadPhase(BroadPhaseKind kind) { broadPhase_ = makeBroadP
 void ContactWorld::add(BoxCollider& box) {
     box.world_ = weak_from_this();
     box.serial_ = nextSerial_++;
-    slots_.push_back({box.serial_, &box, &box.node()});
+    slots_.push_back({box.serial_, box.enabled(), &box, &box.node()});
+}
+
+std::vector<ContactWorld::Slot>::iterator ContactWorld::slotOf(std::uint32_t serial) {
+    auto it = std::lower_bound(slots_.begin(), slots_.end(), serial,
+                               [](const Slot& s, std::uint32_t v) { return s.serial < v; });
+    return it != slots_.end() && it->serial == serial ? it : slots_.end();
 }
 
 void ContactWorld::remove(std::uint32_t serial) {
-    auto it = std::lower_bound(slots_.begin(), slots_.end(), serial,
-                               [](const Slot& s, std::uint32_t v) { return s.serial < v; });
-    if (it == slots_.end() || it->serial != serial) return;
+    auto it = slotOf(serial);
+    if (it == slots_.end()) return;
     it->box = nullptr;
     slotsToDrop_ = true;
+}
+
+void ContactWorld::switched(const BoxCollider& box) {
+    auto it = slotOf(box.serial_);
+    if (it != slots_.end()) it->switchedOn = box.enabled();
 }
 
 BoxCollider* ContactWorld::boxOf(std::uint32_t serial) const {
@@ -110,20 +120,18 @@ void ContactWorld::gatherBoxes() {
     proxies_.clear();
     shapes_.clear();
     owners_.clear();
-    // The boxes and nodes lie all over the heap: ask for the next ones ahead of need, both
-    // at once, and the node's parent once the node is at hand.
+    // Ask for the next boxes and nodes that are switched on ahead of need, both at once (a
+    // cache line each), and the node's parent once the node is at hand.
     constexpr std::size_t kAhead = 16, kParentsAhead = 8;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (i + kAhead < slots_.size()) {
-            const Slot& ahead = slots_[i + kAhead];
-            __builtin_prefetch(ahead.box);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead.box) + 64);
-            __builtin_prefetch(ahead.node);
-            __builtin_prefetch(reinterpret_cast<const char*>(ahead.node) + 64);
+        if (i + kAhead < slots_.size() && slots_[i + kAhead].switchedOn) {
+            __builtin_prefetch(slots_[i + kAhead].box);
+            __builtin_prefetch(slots_[i + kAhead].node);
         }
-        if (i + kParentsAhead < slots_.size()) __builtin_prefetch(slots_[i + kParentsAhead].node->parent());
+        if (i + kParentsAhead < slots_.size() && slots_[i + kParentsAhead].switchedOn)
+            __builtin_prefetch(slots_[i + kParentsAhead].node->parent());
         const Slot& s = slots_[i];
-        if (!s.box->takesPart()) continue;
+        if (!s.switchedOn || !s.box->takesPart()) continue;
         BoxShape shape = s.box->worldShape();
         if (!finite(shape.bounds())) continue;
         proxies_.push_back({s.serial, shape.bounds(), s.box->filter()});

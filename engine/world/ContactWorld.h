@@ -52,12 +52,15 @@ private:
     friend class BoxCollider;
     void add(BoxCollider& box);
     void remove(std::uint32_t serial);
+    void switched(const BoxCollider& box);
 
     struct Slot {
         std::uint32_t serial;
+        bool switchedOn;  // the box's switch, so that the pass skips an off box untouched
         BoxCollider* box;  // null once the box is gone
         const Node* node;  // the box's, kept here so that both can be fetched ahead at once
     };
+    std::vector<Slot>::iterator slotOf(std::uint32_t serial);
     BoxCollider* boxOf(std::uint32_t serial) const;
     void gatherBoxes();
     void findOverlaps();

@@ -32,7 +32,7 @@ struct Walk {
         const float depth = parentDepth + node.localPosition.z;
         if (camera.seesDepth(depth)) {
             for (const auto& component : node.components()) {
-                if (!component->enabled) continue;
+                if (!component->enabled()) continue;
                 if (const auto* sprite = dynamic_cast<const WorldSprite*>(component.get()))
                     offer({&node, sprite, nullptr, toView, depth, sprite->sortingOrder});
                 else if (const auto* text = dynamic_cast<const WorldText*>(component.get()))

@@ -25,7 +25,7 @@ constexpr float kTestingXpMax = 1e14f;
 // view or a won level takes the whole frame.
 void ActionPlayScreen_Script::update() {
     // A level-up view or the end screen takes the arrows for its rows.
-    if (auto* arrows = node().getComponent<engine::ui::KeepsArrowKeys>()) arrows->enabled = !isGamePause;
+    if (auto* arrows = node().getComponent<engine::ui::KeepsArrowKeys>()) arrows->setEnabled(!isGamePause);
     if (selectWeaponsViewFunctionShow) {
         selectWeaponsViewFunctionShow = false;
         selectWeaponsViewFunction();

@@ -93,7 +93,7 @@ void EnemieObject::die() {
     if (auto* sprite = buttonImage1.get()) sprite->setMaterial("shapes/grayScale");
     if (auto* box = node().getComponent<engine::world::BoxCollider>()) {
         box->isTrigger = false;
-        box->enabled = false;
+        box->setEnabled(false);
     }
     DestoryAnimation();
 }
@@ -125,7 +125,7 @@ void EnemieObject::becomeCoin() {
     invoke(&EnemieObject::AutoRemoveCoins, kCoinCheckSeconds);
     TaluneScript::publicCoins.push_back(self.ref());
     ActionPlayScreen_Script::enemiesKilled += 1;
-    enabled = false;
+    setEnabled(false);
 }
 
 // The field keeps about a thousand coins at most: beyond that a coin goes at its next check.

@@ -21,8 +21,8 @@ engine::Node& makeWeaponNode(engine::Node& parent, const char* name, const char*
 }
 
 void showWeapon(engine::Node& weapon, bool shown) {
-    if (auto* sprite = weapon.getComponent<engine::world::WorldSprite>()) sprite->enabled = shown;
-    if (auto* box = weapon.getComponent<engine::world::BoxCollider>()) box->enabled = shown;
+    if (auto* sprite = weapon.getComponent<engine::world::WorldSprite>()) sprite->setEnabled(shown);
+    if (auto* box = weapon.getComponent<engine::world::BoxCollider>()) box->setEnabled(shown);
 }
 
 } // namespace talune

@@ -11,12 +11,12 @@
 namespace talune {
 
 void CameraScript::attachTo(engine::Node& camera) {
-    if (auto* control = camera.getComponent<CameraScript>()) control->enabled = true;
+    if (auto* control = camera.getComponent<CameraScript>()) control->setEnabled(true);
     else camera.addComponent<CameraScript>();
 }
 
 void CameraScript::detachFrom(engine::Node& camera) {
-    if (auto* control = camera.getComponent<CameraScript>()) control->enabled = false;
+    if (auto* control = camera.getComponent<CameraScript>()) control->setEnabled(false);
 }
 
 void CameraScript::start() {

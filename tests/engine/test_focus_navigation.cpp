@@ -142,10 +142,10 @@ TEST(FocusNavigation, ArrowsKeptByTheGameMoveNothingAndLeaveItTheControllersAWhi
     b.in.keyRelease(Key::Accept);
     runFrame(b.scene, b.in);
     EXPECT_EQ(b.clicks, (std::vector<std::string>{"left"}));
-    keeps.enabled = false;
+    keeps.setEnabled(false);
     b.key(Key::Right);
     EXPECT_EQ(b.focus(), "middle");
-    keeps.enabled = true;
+    keeps.setEnabled(true);
     steering.setActive(false);
     b.key(Key::Right);
     EXPECT_EQ(b.focus(), "right") << "kept only from an active node";

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
@@ -114,9 +116,9 @@ TEST_F(FrameOrderTest, FrameStepsKeepCreationOrderAroundBehavioursWithoutOne) {
                                                  "c.update"}));
     journal.clear();
     a.destroy();
-    c.enabled = false;
+    c.setEnabled(false);
     scene.step();
-    c.enabled = true;
+    c.setEnabled(true);
     Node::create("d").addComponent<Recorder>("d");
     scene.step();
     scene.broadcastPause(true);
@@ -125,6 +127,63 @@ TEST_F(FrameOrderTest, FrameStepsKeepCreationOrderAroundBehavioursWithoutOne) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a.update", "b.update", "a.destroy", "d.start", "b.update", "c.update",
                                                  "d.update", "quiet.pause", "b.update", "c.update", "d.update",
                                                  "quiet.destroy"}));
+}
+
+// A switch takes effect at once, wherever in the frame it is made: the frame steps still to
+// come in that frame see it, those already past see it in the next frame.
+TEST_F(FrameOrderTest, ASwitchMadeDuringAFrameStepDecidesTheStepsStillToCome) {
+    struct Switcher : Behaviour {
+        std::function<void()> act;
+        void update() override {
+            journal.push_back("switcher.update");
+            if (act) std::exchange(act, nullptr)();
+        }
+    };
+    // Made switched off, as a behaviour may set itself up.
+    struct BornOff : Recorder {
+        BornOff() : Recorder("off") { setEnabled(false); }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Recorder& before, Recorder& after, Recorder& bornOff)> act;
+        std::vector<std::string> secondFrame, thirdFrame;
+    };
+    const std::vector<Case> cases = {
+        {"nothing switched", [](Recorder&, Recorder&, Recorder&) {},
+         {"before.update", "switcher.update", "after.update"},
+         {"before.update", "switcher.update", "after.update"}},
+        {"the next one off", [](Recorder&, Recorder& after, Recorder&) { after.setEnabled(false); },
+         {"before.update", "switcher.update"},
+         {"before.update", "switcher.update"}},
+        {"the one before off", [](Recorder& before, Recorder&, Recorder&) { before.setEnabled(false); },
+         {"before.update", "switcher.update", "after.update"},
+         {"switcher.update", "after.update"}},
+        {"the next one off and on again", [](Recorder&, Recorder& after, Recorder&) {
+             after.setEnabled(false);
+             after.setEnabled(true);
+         },
+         {"before.update", "switcher.update", "after.update"},
+         {"before.update", "switcher.update", "after.update"}},
+        {"one made switched off, on", [](Recorder&, Recorder&, Recorder& bornOff) { bornOff.setEnabled(true); },
+         {"before.update", "switcher.update", "after.update"},
+         {"off.start", "before.update", "switcher.update", "after.update", "off.update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene own;
+        auto& before = Node::create("before").addComponent<Recorder>("before");
+        auto& switcher = Node::create("switcher").addComponent<Switcher>();
+        auto& after = Node::create("after").addComponent<Recorder>("after");
+        auto& bornOff = Node::create("off").addComponent<BornOff>();
+        own.step();
+        switcher.act = [&] { c.act(before, after, bornOff); };
+        journal.clear();
+        own.step();
+        EXPECT_EQ(journal, c.secondFrame);
+        journal.clear();
+        own.step();
+        EXPECT_EQ(journal, c.thirdFrame);
+    }
 }
 
 // Clearing the scene from a frame step removes everything at once, yet the behaviour that

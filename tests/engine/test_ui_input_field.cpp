@@ -67,7 +67,7 @@ TEST(InputFieldEdit, ClickFocusesThenTypingAndBackspaceEditByCharacter) {
     s.type("l\xc3\xa9");  // "lé": é is two bytes
     EXPECT_EQ(s.field->text(), "Will\xc3\xa9");
     EXPECT_EQ(s.shown->text, "Will\xc3\xa9");
-    EXPECT_FALSE(s.hint->enabled) << "the placeholder hides once there is text";
+    EXPECT_FALSE(s.hint->enabled()) << "the placeholder hides once there is text";
     s.key(Key::Backspace);
     EXPECT_EQ(s.field->text(), "Will") << "one character, both of its bytes";
     s.type("\xd8\xb4");  // an Arabic letter
@@ -107,7 +107,7 @@ TEST(InputFieldEdit, LimitPlaceholderAndEmptying) {
     s.type("\n\t");
     EXPECT_EQ(s.field->text(), "ab\xc3\xa9" "c") << "control characters are not text";
     s.field->setText("");
-    EXPECT_TRUE(s.hint->enabled) << "empty again: the placeholder shows";
+    EXPECT_TRUE(s.hint->enabled()) << "empty again: the placeholder shows";
     s.clickAt({0, 0});
     EXPECT_TRUE(s.ended.empty()) << "a click on the focused field keeps the edit going";
 }

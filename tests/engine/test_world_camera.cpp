@@ -99,7 +99,7 @@ TEST(Camera, TheMainCameraIsTheTaggedActiveOne) {
     sleeping.node().setActive(false);
     Camera& awake = mainCamera(scene, {});
     EXPECT_EQ(Camera::main(scene), &awake);
-    awake.enabled = false;
+    awake.setEnabled(false);
     EXPECT_EQ(Camera::main(scene), nullptr);
 }
 

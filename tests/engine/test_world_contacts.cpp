@@ -95,7 +95,7 @@ TEST_F(ContactsTest, ABoxThatStopsTakingPartEndsItsContacts) {
         void (*resume)(Node& trigger, Node& holder);
     };
     const Case cases[] = {
-        {"switched off", [](Node& t, Node&) { boxOf(t).enabled = false; }, [](Node& t, Node&) { boxOf(t).enabled = true; }},
+        {"switched off", [](Node& t, Node&) { boxOf(t).setEnabled(false); }, [](Node& t, Node&) { boxOf(t).setEnabled(true); }},
         {"node inactive", [](Node& t, Node&) { t.setActive(false); }, [](Node& t, Node&) { t.setActive(true); }},
         {"parent inactive", [](Node&, Node& h) { h.setActive(false); }, [](Node&, Node& h) { h.setActive(true); }},
         {"turned solid", [](Node& t, Node&) { boxOf(t).isTrigger = false; }, [](Node& t, Node&) { boxOf(t).isTrigger = true; }},
@@ -158,7 +158,7 @@ TEST_F(ContactsTest, SwitchedOffBehavioursHearTheirNodesContacts) {
     Node& a = boxNode(scene, journal, "A", {0, 0}, {1, 1}, true);
     boxNode(scene, journal, "B", {5, 0}, {1, 1}, false);
     frame(scene, journal);
-    a.getComponent<ContactLog>()->enabled = false;
+    a.getComponent<ContactLog>()->setEnabled(false);
     a.localPosition.x = 5;
     EXPECT_EQ(frame(scene, journal), (Lines{"A enter B", "B enter A"}));
 }
@@ -220,7 +220,7 @@ TEST_F(ContactsTest, ANodeDestroyedInABeginCallbackHearsNothingMore) {
 }
 
 struct SwitchOffOther : engine::Behaviour {
-    void onTriggerEnter2D(Node& other) override { boxOf(other).enabled = false; }
+    void onTriggerEnter2D(Node& other) override { boxOf(other).setEnabled(false); }
 };
 
 // Two enemies meet first and each switches the other off: neither meets the fireball in the

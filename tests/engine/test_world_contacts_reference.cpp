@@ -66,7 +66,7 @@ struct RandomScene {
         }
         for (Node* n : boxes) {
             if (chance(0.5)) n->localPosition = n->localPosition + engine::Vec3{uniform(-1, 1), uniform(-1, 1), 0};
-            if (chance(0.03)) boxOf(*n).enabled = !boxOf(*n).enabled;
+            if (chance(0.03)) boxOf(*n).setEnabled(!boxOf(*n).enabled());
             if (chance(0.03)) boxOf(*n).isTrigger = !boxOf(*n).isTrigger;
             if (chance(0.02)) n->setActive(!n->activeSelf());
             if (chance(0.02)) placeOnLayers(boxOf(*n));

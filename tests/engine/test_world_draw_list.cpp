@@ -134,7 +134,7 @@ TEST_F(DrawList, InactiveNodesDisabledComponentsAndEmptyBoundsDrawNothing) {
     Node& hidden = scene_.createNode("hidden parent");
     hidden.setActive(false);
     sprite("child of hidden", {0, 0, 5}, 0, &hidden);
-    sprite("disabled", {0, 0, 5}).enabled = false;
+    sprite("disabled", {0, 0, 5}).setEnabled(false);
     std::vector<WorldItem> items;
     engine::world::collectWorld(scene_, *camera_, kScreen,
                                 [](const WorldItem& item) -> std::optional<Rect> {

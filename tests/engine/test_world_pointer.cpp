@@ -38,7 +38,7 @@ struct WorldPointerTest : ::testing::Test {
         clickable("far", {0, 0, 5}, {10, 10});
         clickable("scaled", {8, 0, 2}, {2, 2}).localScale = {2, 2, 0};  // 6 ... 10 wide
         clickable("behind", {-8, 0, -1}, {2, 2});
-        clickable("off", {0, 8, 1}, {2, 2}).getComponent<BoxCollider>()->enabled = false;
+        clickable("off", {0, 8, 1}, {2, 2}).getComponent<BoxCollider>()->setEnabled(false);
         engine::runFrame(scene, in);  // the logs start
     }
 

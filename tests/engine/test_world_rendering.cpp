@@ -273,7 +273,7 @@ TEST_P(WorldRendering, OnlyWhatTheMainCameraSeesIsDrawn) {
     draw();
     EXPECT_EQ(renderer_->world().drawnCount(), 2u) << "two of the ten reach the screen";
     EXPECT_EQ(at({-0.5f, 0}), kRed);
-    camera_.getComponent<engine::world::Camera>()->enabled = false;
+    camera_.getComponent<engine::world::Camera>()->setEnabled(false);
     draw();
     EXPECT_EQ(renderer_->world().drawnCount(), 0u) << "no main camera, no world";
     EXPECT_EQ(at({-0.5f, 0}), kBlack);

@@ -19,7 +19,7 @@ TEST(SceneDumpPhysics, NamesTheBodyKindAndTheBox) {
     Node& coin = scene.createNode("coin");
     auto& box = coin.addComponent<BoxCollider>(engine::Vec2{0.1f, 1});
     box.offset = {0, 0.5f};
-    box.enabled = false;
+    box.setEnabled(false);
     scene.createNode("tile").addComponent<engine::world::Body>();
 
     const std::string dump = engine::dumpScene(scene);
