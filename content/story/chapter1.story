@@ -115,7 +115,7 @@ They kept to the path. The branches reached down, but never quite touched them, 
 At last the roads met again at the edge of the forest. A white mist lay between the birches, thick as milk.
 1: Go on -> 24
 
-[24] wait=4->25
+[24] wait=8->25
 The lantern flickered. Talune and her friend stood very still and listened to the forest breathe.
 1: Step inside -> 25
 
@@ -209,7 +209,7 @@ The stream ran on into a hollow full of mist. The fox cub was waiting on a white
 They climbed down from the ridge into a hollow full of mist. "Good fox $," said Talune when the cub ran to meet her, and it licked her fingers, warm as tea.
 1: Go on -> 47
 
-[47] wait=3->48
+[47] wait=9->48
 They rested a moment on a mossy log. The mist moved around them slowly, like breath on a window.
 1: Stand up -> 48
 
@@ -264,7 +264,7 @@ Talune stood alone among the trees. Every direction looked the same. The lantern
 "Little fox $! Where are you?" Talune shouted. From far away came a small, sharp bark, and a glow ran toward her through the ferns.
 1: Go on -> 61
 
-[60] wait=5->59
+[60] wait=9->59
 Talune stood still and held her breath. Grandmother always said: when you are lost, let the light find you.
 1: Call for the fox -> 59
 
@@ -318,7 +318,7 @@ They made a small fire between two roots. The fox cub curled up next to it and i
 By the fire her friend $ told an old story about a girl who caught a falling star in a bucket. Talune laughed for the first time that day.
 1: Go on -> 73
 
-[73] wait=6->77
+[73] wait=7->77
 The fire crackled. The lantern hummed. One by one, their eyes closed.
 1: Sleep -> 77
 
@@ -330,7 +330,7 @@ They walked on for an hour, until their feet hurt and the path began to spin. At
 There was no fire, only the lantern between them. Its small light was enough to keep the cold away.
 1: Go on -> 76
 
-[76] wait=6->79
+[76] wait=9->79
 The fox cub crept into Talune's lap. She wanted to keep watch, but sleep came like a soft blanket.
 1: Sleep -> 79
 
@@ -393,7 +393,7 @@ Talune walked toward the big stone. Under the moss she saw carvings: lanterns, s
 When she touched the face, the stone was warm. Deep inside, something turned over, like a sleeper in a bed.
 1: Go on -> 91
 
-[91] wait=4->92
+[91] wait=8->92
 Nothing moved. The fox cub pressed itself against Talune's legs and would not go any closer.
 1: Go on -> 92
 
@@ -468,7 +468,7 @@ The creature stepped back, one heavy step, then another. Then it roared and came
 Talune picked up a stone. It fit her hand perfectly, as if it had been waiting for her.
 1: Ready! -> 113
 
-[112] wait=2->111
+[112] wait=6->111
 Talune hesitated. The creature's shadow fell over her like night.
 1: Pick up a stone -> 111
 
@@ -536,7 +536,7 @@ It began to rain, a fine cold rain that made the ferns shine. They pulled their 
 They sheltered under a big pine, where the ground was dry and smelled of needles. The rain whispered all around.
 1: Go on -> 129
 
-[129] wait=5->131
+[129] wait=7->131
 The fox cub shook itself and sprayed them both with water. Even Talune's friend had to laugh.
 1: Go on -> 131
 
@@ -603,7 +603,7 @@ They crossed carefully, stone by stone. The fox cub jumped ahead, never once get
 On the far bank Talune looked back. The stones sank again, one by one, into the dark water.
 1: Go on -> 145
 
-[145] wait=3->146
+[145] wait=8->146
 "Thank you," Talune said to the river. The water did not answer, but a little wave touched the bank.
 1: Go on -> 146
 
@@ -661,7 +661,7 @@ The fox cub sat in front of the ferryman and tilted its head. "Little $," said t
 "Everyone knows the ember-foxes," said the ferryman. "They follow the true flame. Where the fox goes, hope goes."
 1: Go on -> 159
 
-[159] wait=4->160
+[159] wait=9->160
 The ferryman lifted his lantern high, and its light pointed north, to the hills. Then he faded into the mist.
 1: Go on -> 160
 
@@ -731,7 +731,7 @@ A groan came from behind her: her poor friend $. "My feet are writing a letter o
 They rested on a flat rock. Below them the mist lay in the valleys like milk in bowls.
 1: Go on -> 176
 
-[176] wait=4->177
+[176] wait=8->177
 Talune looked at the lantern. The flame was smaller than it had been in the village. It was getting tired.
 1: Go on -> 177
 
@@ -824,6 +824,6 @@ They sat by the stove. The witch gave them soup, and the fox cub a bowl of milk,
 Soon Talune's friend $ was asleep, the spoon still in hand. Talune stayed awake, watching the witch's sad face.
 1: Go on -> 199
 
-[199] wait=5->200
+[199] wait=10->200
 Outside, the wind began to blow, and the jars in the garden clinked like far bells. The first part of the journey was over.
 1: Go on -> 200

@@ -57,7 +57,7 @@ Talune held her lantern close. "Then we must open it." The witch looked at her w
 The witch laughed for the first time, a dry little laugh like leaves. "No. None of them had a $."
 1: Go on -> 214
 
-[214] wait=4->215
+[214] wait=8->215
 She stood up and went to the window. Outside, the jars in the garden glowed and clinked in the wind.
 1: Go on -> 215
 
@@ -249,7 +249,7 @@ The fox cub barked and ran toward the hill. "Your fox $ has found something!" sh
 They ran after the fox, through mud and over stones, until a dark opening appeared in the side of the hill.
 1: Go on -> 261
 
-[261] wait=3->262
+[261] wait=8->262
 They fell inside, out of breath and soaked to the bone. Behind them the storm roared like an animal.
 1: Go on -> 262
 
@@ -277,7 +277,7 @@ The flame in the lantern grew and grew. It seemed to drink the light from the cr
 "Let's rest here until the storm is over," said Talune. They made a bed of their coats on a flat stone.
 1: Go on -> 268
 
-[268] wait=5->269
+[268] wait=9->269
 The fox cub curled up between them. Outside, the rain went on and on. Inside, the crystals hummed softly.
 1: Go on -> 269
 
@@ -447,7 +447,7 @@ The blue glow had grown a little. It leaned toward the amber flame as if they we
 "I don't know," said Talune. "But I know I would want to hear it. If it were me at that window."
 1: Go on -> 309
 
-[309] wait=5->310
+[309] wait=9->310
 They watched the lanterns until they fell asleep. The fox cub stayed awake, guarding them, its eyes two sparks.
 1: Go on -> 310
 
@@ -553,7 +553,7 @@ They walked on. Wherever the lantern light fell, a little green came back: a lea
 Behind them they left a path of green through the grey land, like a river through a desert.
 1: Go on -> 335
 
-[335] wait=4->336
+[335] wait=7->336
 Talune looked back at it for a long time. Then she looked at the flame. It was smaller again. Tired.
 1: Go on -> 336
 
@@ -693,7 +693,7 @@ They climbed on. The air grew colder, and from above came a thin, high sound, li
 Talune's hands were shaking. The flame in the lantern had gone small and still, listening.
 1: Go on -> 369
 
-[369] wait=3->370
+[369] wait=8->370
 They stopped to breathe. Above them, the sound stopped too. Then it began again, louder.
 1: Go on -> 370
 
@@ -810,7 +810,7 @@ Talune stood firm. Her knees shook, but her feet did not move. The lantern glowe
 "Stay close!" called Talune. Her fox $ ran to her side, and her friend stood behind her.
 1: Go on -> 398
 
-[398] wait=3->399
+[398] wait=7->399
 The blue light filled the room. It was so bright that the moonlight looked grey.
 1: Go on -> 399
 

@@ -617,7 +617,7 @@ Before the gate stood a small iron figure with a very big cannon. It did not mov
 They rested that night in the shelter of the last hill, below the gate. "Tomorrow night we go," said Talune. Nobody argued. They were all very tired.
 1: Go on -> 552
 
-[551] sound=story_fire
+[551] sound=story_wind
 The dry storm howled over the rock half the night. They made no fire. They cracked a handful of old nuts from a dead hazel and drank the last of their water.
 1: Go on -> 550
 

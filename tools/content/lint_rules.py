@@ -1,5 +1,6 @@
 """The checks that keep the story playable: every error names the step it concerns."""
 
+import math
 from collections import deque
 
 from content import LABEL_CONTEXT
@@ -20,6 +21,10 @@ TEST_MODE_STEPS = (555, 395, 651, 693)
 NAME_WORDS = ("William", "william", "وليام", "ویلیام")
 PLACEHOLDER = "$"
 MAX_TEXT, MAX_OPTION, MAX_LAST_TEXT = 260, 48, 60
+# The story screen types a text at one character every three frames, 20 a second, and a
+# wait counts from the step's start: a wait shorter than the typing and a moment to read
+# the end moves the story on before the player has read the page.
+TYPED_PER_SECOND, READING_SECONDS = 20, 2
 # Marks after which a new sentence, quote or clause starts, in every script the story is
 # written in. A name may be skipped and left empty, so it must never be the first word
 # after one of them: the line would start with a bare comma or read "!" alone.
@@ -336,6 +341,8 @@ class Linter:
                     if len(text) > limit:
                         self.error(f"its {column} has {len(text)} characters; keep it within {limit}",
                                    number, language, where)
+                    if column == "label" and step.wait and step.wait[0] is not None:
+                        self._wait_outlasts(step, text, language, where)
                     if name_opens_clause(text):
                         self.error(f'its {column} starts a sentence, quote or clause with the bare '
                                    f'"{PLACEHOLDER}", which reads broken when the name is skipped: '
@@ -348,6 +355,13 @@ class Linter:
                             if word in text:
                                 self.error(f'its {column} has "{word}", which the game replaces by the '
                                            f'entered name', number, language, where)
+
+    def _wait_outlasts(self, step, text, language, where):
+        needed = math.ceil(len(text) / TYPED_PER_SECOND + READING_SECONDS)
+        if step.wait[0] < needed:
+            self.error(f"waits {step.wait[0]} s, but its text types for {len(text) / TYPED_PER_SECOND:.1f} s: "
+                       f"wait at least {needed} s so the page is read before the story moves on",
+                       step.number, language, where)
 
     def _labels_and_fonts(self):
         content = self.content
