@@ -570,7 +570,7 @@ Talune covered the lantern with her scarf. The green path stopped. Under the woo
 Talune let the light fall where it wanted. "Grandmother said light is for sharing," she said. "Not for keeping."
 1: Go on -> 340
 
-[339] image=story_grey_land sound=story_footsteps
+[339] image=story_grey_night sound=story_footsteps
 They crossed the grey land in the dark, and nothing grew behind them. "We need it strong for the wall," said Talune. Her friend did not answer.
 1: Go on -> 341
 

@@ -167,7 +167,7 @@ One of them stopped and turned its empty face toward the faint glow of the lante
 Talune wrapped both lanterns in her scarf. Only a thin line of amber showed through the wool.
 1: Go on -> 441
 
-[441] image=story_forest_path sound=story_footsteps
+[441] image=story_grey_night sound=story_footsteps
 They walked by night, in the dark, feeling their way. The fox cub led them, its fur a faint glow in the grey.
 1: Go on -> 442
 

@@ -55,12 +55,18 @@ def dead_tree(rng, x, y, h, color="#1a1b24"):
     return "".join(lines)
 
 
-def grey_land(svg, rng):
-    """Beyond the gorge: grey grass like ash, black trees, and behind Talune a path turned green."""
-    parts = [sc.sky(svg, "#3a3d4c", "#5a5d6c", "#777a86", horizon=0.6), sc.ridge(rng, svg, 1000, 100, shade(ASH, -0.45)),
-             sc.ground(svg, 1020, shade(ASH, -0.3))]
+def ashen_land(svg, rng, sky, dark):
+    """The land where the light was taken first: grass grey as ash under black leafless trees."""
+    parts = [sc.sky(svg, *sky, horizon=0.6), sc.ridge(rng, svg, 1000, 100, shade(ASH, -0.45 - dark)),
+             sc.ground(svg, 1020, shade(ASH, -0.3 - dark))]
     for x, y, h in ((120, 1120, 520), (900, 1080, 600), (640, 1020, 300), (330, 1030, 260), (1010, 1250, 700)):
         parts.append(dead_tree(rng, x, y, h))
+    return parts
+
+
+def grey_land(svg, rng):
+    """Beyond the gorge by day, and behind Talune a path turned green where her light fell."""
+    parts = ashen_land(svg, rng, ("#3a3d4c", "#5a5d6c", "#777a86"), 0)
     trail = [(560, 1330), (470, 1250), (560, 1170), (470, 1100), (540, 1045)]
     for i, (x, y) in enumerate(trail):
         r = 230 - i * 35
@@ -70,6 +76,15 @@ def grey_land(svg, rng):
               circle(380, 1260, 16, PAPER, **outlined(5)),
               sc.glow(svg, 560, 1200, 320, AMBER, 0.4), fg.place(fg.talune(svg), 560, 1320, 380)]
     return parts
+
+
+def grey_land_by_night(svg, rng):
+    """The grey land crossed in the dark with the lanterns wrapped: nothing grows behind them, and
+    only the fox cub's fur glows faintly ahead."""
+    return ashen_land(svg, rng, (shade(NIGHT, -0.3), "#2f3247", "#4a4d5c"), 0.3) + [
+        sc.stars(rng, svg, 30, 0.3), sc.glow(svg, 600, 1270, 160, AMBER, 0.35),
+        fg.place(fg.talune(svg, lantern=False, back=True), 420, 1330, 320),
+        fg.place(fg.companion(svg, back=True), 300, 1340, 350), fg.place(fg.fox_cub(svg), 600, 1300, 110)]
 
 
 def shadow_figure(svg, x, y, h):

@@ -353,7 +353,7 @@ SCENES = {
     "story_hall_opening": hall.hall_opening, "story_fox_cub": road.fox_in_ferns, "story_grey_land": road.grey_land,
     "story_barn": road.barn, "story_tower_room": road.tower_room, "story_two_lanterns": two_lanterns,
     "story_shadows_road": road.shadows_on_the_road, "story_storm_wall": wall.storm_over_wall,
-    "story_fields": road.field_road,
+    "story_fields": road.field_road, "story_grey_night": road.grey_land_by_night,
 }
 
 
