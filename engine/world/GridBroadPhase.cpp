@@ -2,6 +2,7 @@
 #include <array>
 #include <cstring>
 #include <cmath>
+#include <optional>
 
 #include "engine/world/BroadPhase.h"
 
@@ -21,10 +22,16 @@ class GridBroadPhase : public BroadPhase {
 public:
     explicit GridBroadPhase(float cellSize) : inverseCell_(1.0f / cellSize) {}
 
+    // The boxes of one filter that does not meet itself (the crowd of a game, such as its
+    // enemies, that ignores itself) need no cells of their own: only the others are put in
+    // cells and paired, and each box of the crowd is then looked up in their cells. The
+    // grid then holds and sorts the few, not the many.
     void findPairs(const std::vector<BroadProxy>& proxies, std::vector<ProxyPair>& out) override {
-        fillCells(proxies);
+        const std::optional<PairFilter> crowd = crowdOf(proxies);
+        fillCells(proxies, crowd);
         sortIntoBuckets();
         for (std::size_t b = 0; b + 1 < bucketStart_.size(); ++b) pairWithinBucket(bucketStart_[b], bucketStart_[b + 1], out);
+        lookUpCrowd(proxies, out);
         pairOversized(proxies, out);
     }
 
@@ -38,29 +45,55 @@ private:
         Bounds bounds;
     };
 
-    void fillCells(const std::vector<BroadProxy>& proxies) {
+    // The filter most boxes have (by a majority vote), if it does not meet itself.
+    static std::optional<PairFilter> crowdOf(const std::vector<BroadProxy>& proxies) {
+        PairFilter candidate;
+        std::size_t lead = 0;
+        for (const BroadProxy& p : proxies) {
+            if (lead == 0) candidate = p.filter;
+            if (p.filter == candidate) ++lead;
+            else --lead;
+        }
+        if (lead == 0 || candidate.admits(candidate)) return std::nullopt;
+        return candidate;
+    }
+
+    struct Cells {
+        std::int32_t x0, x1, y0, y1;
+        bool one() const { return x0 == x1 && y0 == y1; }
+        bool tooMany() const { return (std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerBox; }
+    };
+    Cells cellsOf(const Bounds& b) const {
+        return {cellOf(b.min.x, inverseCell_), cellOf(b.max.x, inverseCell_), cellOf(b.min.y, inverseCell_),
+                cellOf(b.max.y, inverseCell_)};
+    }
+
+    void fillCells(const std::vector<BroadProxy>& proxies, const std::optional<PairFilter>& crowd) {
         entries_.clear();
         oversized_.clear();
+        crowd_.clear();
         isOversized_.assign(proxies.size(), false);
         for (std::uint32_t i = 0; i < proxies.size(); ++i) {
-            const Bounds& b = proxies[i].bounds;
-            const std::int32_t x0 = cellOf(b.min.x, inverseCell_), x1 = cellOf(b.max.x, inverseCell_);
-            const std::int32_t y0 = cellOf(b.min.y, inverseCell_), y1 = cellOf(b.max.y, inverseCell_);
-            if ((std::int64_t{x1} - x0 + 1) * (std::int64_t{y1} - y0 + 1) > kMaxCellsPerBox) {
+            const Cells c = cellsOf(proxies[i].bounds);
+            if (c.tooMany()) {
                 oversized_.push_back(i);
                 isOversized_[i] = true;
-                continue;
+            } else if (crowd && proxies[i].filter == *crowd) {
+                crowd_.push_back(i);
+            } else {
+                for (std::int32_t y = c.y0; y <= c.y1; ++y)
+                    for (std::int32_t x = c.x0; x <= c.x1; ++x)
+                        entries_.push_back({x, y, i, c.one(), proxies[i].filter, proxies[i].bounds});
             }
-            for (std::int32_t y = y0; y <= y1; ++y)
-                for (std::int32_t x = x0; x <= x1; ++x) entries_.push_back({x, y, i, x0 == x1 && y0 == y1, proxies[i].filter, b});
         }
     }
 
-    std::size_t bucketOf(const Entry& e) const {
-        std::uint32_t h = static_cast<std::uint32_t>(e.x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(e.y) * 0x85EBCA77u;
+    std::size_t bucketOf(std::int32_t x, std::int32_t y) const {
+        std::uint32_t h = static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
         h ^= h >> 15;
         return h & bucketMask_;
     }
+    std::size_t bucketOf(const Entry& e) const { return bucketOf(e.x, e.y); }
 
     // The entries in order of their left edges (a radix sort), then a stable counting sort of
     // them by bucket: each bucket comes out in order of left edges, however crowded its cells,
@@ -127,6 +160,26 @@ private:
         }
     }
 
+    // Each box of the crowd against the boxes in its cells, in order of their left edges.
+    void lookUpCrowd(const std::vector<BroadProxy>& proxies, std::vector<ProxyPair>& out) const {
+        for (const std::uint32_t i : crowd_) {
+            const Bounds& b = proxies[i].bounds;
+            const Cells c = cellsOf(b);
+            for (std::int32_t y = c.y0; y <= c.y1; ++y)
+                for (std::int32_t x = c.x0; x <= c.x1; ++x) {
+                    const Entry asked{x, y, i, c.one(), proxies[i].filter, b};
+                    const std::size_t bucket = bucketOf(x, y);
+                    for (std::size_t j = bucketStart_[bucket]; j < bucketStart_[bucket + 1]; ++j) {
+                        const Entry& e = sorted_[j];
+                        if (e.bounds.min.x >= b.max.x) break;
+                        if (e.x != x || e.y != y || !asked.filter.admits(e.filter) || !b.overlaps(e.bounds) || !ownsPair(asked, e))
+                            continue;
+                        out.push_back({std::min(i, e.proxy), std::max(i, e.proxy)});
+                    }
+                }
+        }
+    }
+
     void pairOversized(const std::vector<BroadProxy>& proxies, std::vector<ProxyPair>& out) const {
         for (const std::uint32_t big : oversized_) {
             for (std::uint32_t j = 0; j < proxies.size(); ++j) {
@@ -139,7 +192,7 @@ private:
 
     float inverseCell_;
     std::vector<Entry> entries_, sorted_;
-    std::vector<std::uint32_t> oversized_;
+    std::vector<std::uint32_t> oversized_, crowd_;
     std::vector<bool> isOversized_;
     std::vector<std::uint32_t> bucketStart_, fill_;
     std::vector<std::uint32_t> keys_, order_, spare_;

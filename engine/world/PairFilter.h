@@ -15,6 +15,7 @@ struct PairFilter {
     bool admits(const PairFilter& other) const {
         return (trigger || other.trigger) && (layers & other.meets) != 0 && (other.layers & meets) != 0;
     }
+    bool operator==(const PairFilter&) const = default;
 };
 
 } // namespace engine::world

@@ -1,7 +1,8 @@
 // The contact pass against the plainest possible one: every pair of boxes tested in every
 // frame, the touching sets compared frame by frame. Random scenes move, scale, turn and
 // switch their boxes and change the layers they are on and meet; both broad phases must give
-// exactly the reference's events.
+// exactly the reference's events, also when most boxes are a crowd of triggers on a layer
+// that does not meet itself (as a game's enemies are).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -29,7 +30,7 @@ constexpr int kBoxes = 160;
 constexpr int kFrames = 40;
 
 struct RandomScene {
-    explicit RandomScene(unsigned seed) : rng(seed) {
+    RandomScene(unsigned seed, bool crowded) : rng(seed) {
         // Two moving holders carry some boxes, scaled and turned with them.
         for (int h = 0; h < 2; ++h) holders.push_back(&scene.createNode("holder" + std::to_string(h)));
         for (int i = 0; i < kBoxes; ++i) {
@@ -37,6 +38,7 @@ struct RandomScene {
             if (chance(0.2)) n.setParent(holders[static_cast<std::size_t>(i) % holders.size()], false);
             if (chance(0.2)) n.localRotation = uniform(0, 360);
             if (chance(0.3)) placeOnLayers(boxOf(n));
+            if (crowded && chance(0.7)) joinCrowd(boxOf(n));
             boxes.push_back(&n);
         }
     }
@@ -56,6 +58,12 @@ struct RandomScene {
     void placeOnLayers(BoxCollider& box) {
         box.layers = chance(0.5) ? 1u : 2u;
         box.meetsLayers = std::uniform_int_distribution(1u, 3u)(rng);
+    }
+
+    static void joinCrowd(BoxCollider& box) {
+        box.isTrigger = true;
+        box.layers = 4;
+        box.meetsLayers = ~4u;
     }
 
     void change() {
@@ -106,11 +114,11 @@ Lines heardFor(const std::vector<std::pair<int, int>>& pairs, const std::vector<
     return lines;
 }
 
-class ContactsMatchEveryPair : public ::testing::TestWithParam<std::tuple<unsigned, BroadPhaseKind>> {};
+class ContactsMatchEveryPair : public ::testing::TestWithParam<std::tuple<unsigned, BroadPhaseKind, bool>> {};
 
 TEST_P(ContactsMatchEveryPair, FrameByFrame) {
-    const auto [seed, kind] = GetParam();
-    RandomScene world(seed);
+    const auto [seed, kind, crowded] = GetParam();
+    RandomScene world(seed, crowded);
     ContactWorld::of(world.scene).setBroadPhase(kind);
     std::set<std::pair<int, int>> before;
     std::size_t contactsSeen = 0;
@@ -132,10 +140,11 @@ TEST_P(ContactsMatchEveryPair, FrameByFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ContactsMatchEveryPair,
                          ::testing::Combine(::testing::Values(1u, 2u, 3u, 17u, 99u, 2024u),
-                                            ::testing::Values(BroadPhaseKind::Grid, BroadPhaseKind::Tree)),
-                         [](const auto& seedAndKind) {
-                             return std::string(std::get<1>(seedAndKind.param) == BroadPhaseKind::Grid ? "Grid" : "Tree") +
-                                    std::to_string(std::get<0>(seedAndKind.param));
+                                            ::testing::Values(BroadPhaseKind::Grid, BroadPhaseKind::Tree),
+                                            ::testing::Bool()),
+                         [](const auto& scene) {
+                             return std::string(std::get<1>(scene.param) == BroadPhaseKind::Grid ? "Grid" : "Tree") +
+                                    std::to_string(std::get<0>(scene.param)) + (std::get<2>(scene.param) ? "Crowd" : "");
                          });
 
 } // namespace
