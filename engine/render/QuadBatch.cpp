@@ -24,11 +24,18 @@ std::optional<UprightPlacement> uprightPlacement(const Affine& t) {
 }
 
 void QuadBatch::add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
-                    const Affine& toLayer, Color color) {
+                    const Affine& toLayer, Color color, TurnedCopies* copies, std::size_t copyRoom) {
     if (toLayer.b == 0 && toLayer.c == 0) {
         flush();
-        copyUpright(texture, textureSize, target, source, toLayer, color);
+        copyUpright(texture, textureSize, target, source, toLayer, color, copies, copyRoom);
         return;
+    }
+    if (copies && texture) {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        appendQuad(textureSize, target, source, toLayer, color, vertices, indices);
+        flush();
+        if (copies->drawTurned(texture, vertices, indices, toSdlColor(color), copyRoom)) return;
     }
     addGeometry(texture, textureSize, target, source, toLayer, color);
 }
@@ -37,6 +44,11 @@ void QuadBatch::addGeometry(SDL_Texture* texture, Vec2 textureSize, const Rect& 
                             const Affine& toLayer, Color color) {
     if (texture != texture_) flush();
     texture_ = texture;
+    appendQuad(textureSize, target, source, toLayer, color, vertices_, indices_);
+}
+
+void QuadBatch::appendQuad(Vec2 textureSize, const Rect& target, const Rect& source, const Affine& toLayer,
+                           Color color, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const {
     const SDL_Color c = toSdlColor(color);
     const float u0 = textureSize.x > 0 ? source.left() / textureSize.x : 0;
     const float u1 = textureSize.x > 0 ? source.right() / textureSize.x : 0;
@@ -46,24 +58,24 @@ void QuadBatch::addGeometry(SDL_Texture* texture, Vec2 textureSize, const Rect& 
     const Vec2 corners[4] = {{target.left(), target.bottom()}, {target.right(), target.bottom()},
                              {target.right(), target.top()}, {target.left(), target.top()}};
     const SDL_FPoint uv[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-    const int base = static_cast<int>(vertices_.size());
+    const int base = static_cast<int>(vertices.size());
     for (int i = 0; i < 4; ++i) {
-        vertices_.push_back({toScreen(toLayer.apply(corners[i])), c, uv[i]});
+        vertices.push_back({toScreen(toLayer.apply(corners[i])), c, uv[i]});
     }
     const auto placement = uprightPlacement(toLayer);
     if (!placement || !placement->transpose) {
-        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
         return;
     }
     // The software renderer copies two triangles that make an upright rectangle as a plain
     // rectangle, which loses a quarter turn: such a quad goes as four triangles round its
     // centre instead.
-    vertices_.push_back({toScreen(toLayer.apply(target.centre)), c, {(u0 + u1) / 2, (vTop + vBottom) / 2}});
-    for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices_.push_back(base + i);
+    vertices.push_back({toScreen(toLayer.apply(target.centre)), c, {(u0 + u1) / 2, (vTop + vBottom) / 2}});
+    for (int i : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) indices.push_back(base + i);
 }
 
 void QuadBatch::copyUpright(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
-                            const Affine& toLayer, Color color) {
+                            const Affine& toLayer, Color color, TurnedCopies* copies, std::size_t copyRoom) {
     const SDL_FRect dst = pixelRect(target, toLayer);
     const SDL_Color c = toSdlColor(color);
     if (!texture) {
@@ -81,6 +93,11 @@ void QuadBatch::copyUpright(SDL_Texture* texture, Vec2 textureSize, const Rect& 
     const SDL_Rect src{left, top, static_cast<int>(std::lround(source.right() * sx)) - left,
                        static_cast<int>(std::lround((source.centre.y + source.size.y / 2) * sy)) - top};
     const int flip = (toLayer.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toLayer.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (flip && copies) {
+        const SDL_Rect place{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                             static_cast<int>(dst.h)};
+        if (copies->drawMirrored(texture, src, place, static_cast<SDL_RendererFlip>(flip), c, copyRoom)) return;
+    }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));

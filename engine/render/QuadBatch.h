@@ -1,16 +1,19 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/TurnedCopies.h"
 
 namespace engine::render {
 
 // Quads in layer space, drawn in the order they are added. Quads that stay upright are
 // copied as rectangles (the software renderer blits those many times faster); turned ones
-// go through SDL_RenderGeometry, whose vertices carry any turn, scale or mirroring.
+// go through SDL_RenderGeometry, whose vertices carry any turn, scale or mirroring. Given
+// turned copies, a turned or mirrored quad that stands still is drawn from one.
 class QuadBatch {
 public:
     QuadBatch(SDL_Renderer* renderer, Vec2 screenSize) : renderer_(renderer), screen_(screenSize) {}
@@ -20,7 +23,7 @@ public:
     // picture decoded smaller than its file); without a texture the rect is filled with the
     // colour.
     void add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source, const Affine& toLayer,
-             Color color);
+             Color color, TurnedCopies* copies = nullptr, std::size_t copyRoom = 0);
     // The same, always through SDL_RenderGeometry: quads of one texture added one after
     // another go to the renderer in one call.
     void addGeometry(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
@@ -35,7 +38,10 @@ private:
     // Screen pixels, y down.
     SDL_FPoint toScreen(Vec2 layerPoint) const { return {layerPoint.x + screen_.x / 2, screen_.y / 2 - layerPoint.y}; }
     void copyUpright(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
-                     const Affine& toLayer, Color color);
+                     const Affine& toLayer, Color color, TurnedCopies* copies, std::size_t copyRoom);
+    // The quad's vertices and triangles, appended.
+    void appendQuad(Vec2 textureSize, const Rect& target, const Rect& source, const Affine& toLayer, Color color,
+                    std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const;
 
     SDL_Renderer* renderer_;
     Vec2 screen_;

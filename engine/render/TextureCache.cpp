@@ -11,7 +11,8 @@ std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t textLineBound, std::size_t pictureBudget)
-    : renderer_(renderer), bound_(textLineBound == 0 ? 1 : textLineBound), pictureBudget_(pictureBudget) {}
+    : renderer_(renderer), bound_(textLineBound == 0 ? 1 : textLineBound), pictureBudget_(pictureBudget),
+      turned_(renderer) {}
 
 TextureCache::~TextureCache() {
     for (auto& entry : pictures_)
@@ -53,6 +54,7 @@ bool TextureCache::holdsCurrent(const SpritePicture& picture) const {
 }
 
 void TextureCache::forgetPicture(std::map<const SpritePicture*, PictureEntry>::iterator it) {
+    turned_.forget(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     pictureBytes_ -= it->second.bytes;
     recentPictures_.erase(it->second.age);

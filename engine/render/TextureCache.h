@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/TurnedCopies.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine::render {
@@ -35,13 +36,23 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // A new frame: what was drawn before it may go.
-    void beginFrame() { ++frame_; }
+    void beginFrame() {
+        ++frame_;
+        turned_.beginFrame();
+    }
 
     SDL_Texture* picture(const SpritePicture& picture);
     std::size_t pictureBytes() const { return pictureBytes_; }
     std::size_t pictureCount() const { return pictures_.size(); }
     // Holds it made from its pixels as they are now (not from pixels of another size).
     bool holdsCurrent(const SpritePicture& picture) const;
+
+    // Pictures drawn turned or mirrored, from copies that share the pictures' budget.
+    TurnedCopies& turnedCopies() { return turned_; }
+    std::size_t roomForCopies() const {
+        const std::size_t used = pictureBytes_ + turned_.bytes();
+        return used < pictureBudget_ ? pictureBudget_ - used : 0;
+    }
 
     struct Line {
         SDL_Texture* texture = nullptr;
@@ -80,6 +91,7 @@ private:
     std::unordered_map<std::string, LineEntry> lines_;
     std::list<std::string> recent_;  // front: drawn most recently
     std::size_t lineBytes_ = 0;
+    TurnedCopies turned_;
 };
 
 } // namespace engine::render

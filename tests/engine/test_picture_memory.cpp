@@ -1,8 +1,9 @@
 // Pictures cost the memory of the size they are drawn at: decoded no larger than their
 // box (JPEGs from an eighth of their size up), decoded anew when the box grows, held
 // within a byte budget and let go once a texture holds them; textures within a budget of
-// their own; the next picture of an animation decoded ahead on a thread. Hostile headers
-// are refused before anything is decoded.
+// their own; the next picture of an animation decoded ahead on a thread; pictures that stand
+// still turned or mirrored drawn from copies. Hostile headers are refused before anything
+// is decoded.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -281,6 +282,49 @@ TEST_F(PictureMemory, TexturesThatKeptAFrameWaitingOutstayThoseDecodedAhead) {
     }
     EXPECT_FALSE(textures.holdsCurrent(*frame(1)));
     EXPECT_EQ(textures.pictureCount(), 2u);
+}
+
+// A picture turned or mirrored that stands still is drawn from a copy made in its second
+// frame; every frame shows exactly what drawing it directly shows, over the screen's edge
+// too. One that turns every frame is never copied.
+TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesExactlyAsDirectly) {
+    struct Case {
+        const char* what;
+        engine::Vec2 position;
+        float turn;
+        bool flipX, flipY;
+        float alpha;
+        bool still;
+    };
+    const Case cases[] = {
+        {"turned, inside the screen", {10, 5}, 30, false, false, 1, true},
+        {"turned, over the left edge", {-90, 20}, 200, false, false, 1, true},
+        {"mirrored", {0, 0}, 0, true, false, 1, true},
+        {"mirrored both ways, half seen through", {-30, -40}, 0, true, true, 0.5f, true},
+        {"turning every frame", {0, 0}, 10, false, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        Node& layer = scene.createNode("Layer");
+        layer.addComponent<engine::ui::UILayer>();
+        Node& node = ui_test::imageNode(scene, "wide", layer, c.position, {120, 60});
+        auto& image = *node.getComponent<engine::ui::Image>();
+        image.setSprite("pics/wide");
+        image.flipX = c.flipX, image.flipY = c.flipY;
+        image.color.a = c.alpha;
+        node.localRotation = c.turn;
+        engine::render::Renderer kept(sdl_, target_);
+        for (int frame = 1; frame <= 3; ++frame) {
+            if (!c.still) node.localRotation = c.turn * static_cast<float>(frame);
+            kept.draw(scene);
+            const std::vector<Uint8> fromKept = screen();
+            engine::render::Renderer fresh(sdl_, target_);  // its first frame draws every quad itself
+            fresh.draw(scene);
+            EXPECT_TRUE(fromKept == screen()) << "frame " << frame;
+        }
+        EXPECT_EQ(kept.textures().turnedCopies().bytes() > 0, c.still);
+    }
 }
 
 // The next picture decoded ahead draws exactly as one decoded when it is shown.
