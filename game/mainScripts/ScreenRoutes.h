@@ -25,9 +25,13 @@ void openSlotView(engine::Node& owner, std::function<void(bool slotChosen)> clos
 
 // The story screen on the current save slot, built at once.
 void openStoryScreen();
-// The picture it opens with (a resource path), or empty: an opener that waits before it
-// opens the story can have it decoded ahead meanwhile.
-std::string storyOpeningPicture();
+// The picture and the sound of the page it opens with (resource paths; empty for none): an
+// opener that waits before it opens the story can have them decoded meanwhile.
+struct StoryOpening {
+    std::string picture;
+    std::string sound;
+};
+StoryOpening storyOpening();
 
 // The story screen at step, after a won fight: the fight's last hit picture (its node)
 // stands in for the story picture until the next step.

@@ -1,5 +1,6 @@
 #include "game/mainScripts/StartScreen_Script.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
@@ -140,8 +141,10 @@ void StartScreen_Script::changeScreen() {
             waitingAnimationBackground->setActive(true);
             waitingAnimationImage->setActive(true);
             updateWaittingAnimation_count = 1;
-            // The story's first picture is decoded while the animation plays.
-            storyPicture_ = storyOpeningPicture();
+            // The story's first picture and sound are decoded while the animation plays.
+            const StoryOpening opening = storyOpening();
+            storyPicture_ = opening.picture;
+            if (!opening.sound.empty()) engine::audio().clipAhead(opening.sound);
             showPicture(*waitingAnimationImage->getComponent<engine::ui::Image>(), waitingPicture,
                         waittingAnimationCountUp, kWaitingPictures, storyPicture_);
             invoke(&StartScreen_Script::changeScreen, kStoryWaitSeconds);

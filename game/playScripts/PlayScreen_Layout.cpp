@@ -203,11 +203,11 @@ PlayScreen_Script& createStoryScreen() {
 
 void openStoryScreen() { createStoryScreen().firstStart(); }
 
-std::string storyOpeningPicture() {
+StoryOpening storyOpening() {
     const engine::SettingsStore& settings = settingsStore();
     const int stored = settings.getInt(slotStepKey(settings.getString("SelectedSlotName")));
-    return stepPicture(Main::storyDictionaryConfig,
-                       std::to_string(stepAfterInputSkip(resumedStep(stored), settings.hasKey("Skip-Input"))));
+    const std::string step = std::to_string(stepAfterInputSkip(resumedStep(stored), settings.hasKey("Skip-Input")));
+    return {stepPicture(Main::storyDictionaryConfig, step), stepSound(Main::storyDictionaryConfig, step)};
 }
 
 // The last hit stays on screen in place of the story picture, without drifting, until the

@@ -20,6 +20,11 @@ std::string stepPicture(const ContentMap& config, const std::string& step) {
     return name.empty() ? "" : "drawable/" + name;
 }
 
+std::string stepSound(const ContentMap& config, const std::string& step) {
+    const std::string name = soundName(lookup(config, step + "-mp3").value_or(""));
+    return characterCount(name) >= 2 ? "raw/" + name : "";
+}
+
 int stepAfterInputSkip(int step, bool skipInput) {
     if (!skipInput) return step;
     if (step == kNameEntryStep) return 2;

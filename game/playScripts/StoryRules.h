@@ -24,6 +24,8 @@ int stepAfterInputSkip(int step, bool skipInput);
 // The resource path of a step's picture, in the drawable folder, or empty when the step (a
 // step number in decimal) has no image cell or an empty one.
 std::string stepPicture(const ContentMap& config, const std::string& step);
+// The same for the sound a step plays as it is shown.
+std::string stepSound(const ContentMap& config, const std::string& step);
 
 // Steps whose first arrival on a device is reported once.
 bool isMilestoneStep(int step);
