@@ -22,7 +22,33 @@ Color times(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     : renderer_(renderer), textures_(renderer), world_(renderer, softwareTarget) {}
 
+namespace {
+// Texts under hidden nodes are got ready in a frame that drew in less than this, for at
+// most the second figure.
+constexpr double kWarmAfterDrawingMs = 6;
+constexpr double kWarmForMs = 2;
+
+double millisSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Visits the texts of hidden nodes (a node not active itself, or under one) until the visit
+// says to stop.
+template <class Visit>
+bool eachHiddenText(const Node& node, bool hidden, const Visit& visit) {
+    hidden = hidden || !node.activeSelf();
+    if (hidden)
+        if (const auto* text = node.getComponent<ui::Text>(); text && text->enabled() && !text->text.empty())
+            if (!visit(*text, node)) return false;
+    for (const auto& child : node.children())
+        if (!eachHiddenText(*child, hidden, visit)) return false;
+    return true;
+}
+} // namespace
+
 void Renderer::draw(const Scene& scene) {
+    const Uint64 started = SDL_GetPerformanceCounter();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     screen_ = {static_cast<float>(w), static_cast<float>(h)};
@@ -38,6 +64,20 @@ void Renderer::draw(const Scene& scene) {
     drawUi(scene, batch);
     batch.flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (millisSince(started) < kWarmAfterDrawingMs) readyHiddenTexts(scene, SDL_GetPerformanceCounter());
+}
+
+void Renderer::readyHiddenTexts(const Scene& scene, Uint64 started) {
+    for (ui::UILayer* layer : ui::layersInDrawingOrder(scene)) {
+        const bool goOn = eachHiddenText(layer->node(), false, [&](const ui::Text& text, const Node& node) {
+            const ui::TextLayout& layout = text.layout(node.size, metrics_);
+            const ui::FontKey font{text.fontPath, layout.fontSize, text.style};
+            for (const std::string& line : layout.lines)
+                if (!textures_.holdsLine(font, line)) textures_.textLine(font, line);
+            return millisSince(started) < kWarmForMs;
+        });
+        if (!goOn) return;
+    }
 }
 
 void Renderer::drawUi(const Scene& scene, QuadBatch& batch) {

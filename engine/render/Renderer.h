@@ -27,7 +27,8 @@ class QuadBatch;
 
 // Draws a scene into an SDL renderer (a window's, or a software renderer over a surface
 // for screenshots): the world first, then every active UI layer by sort order, each
-// centred on the screen. It does not present: the caller does.
+// centred on the screen. It does not present: the caller does. After a quick frame it gets
+// the texts of hidden nodes ready, a little at a time.
 class Renderer {
 public:
     // `softwareTarget`: the surface the renderer draws into when it is a software renderer
@@ -43,6 +44,10 @@ public:
 
 private:
     void drawUi(const Scene& scene, QuadBatch& batch);
+    // Lays out the texts of hidden nodes (a menu built ahead, shown later) and draws their
+    // lines into the cache, for a moment after a frame with time to spare, so that the frame
+    // that shows them does none of it.
+    void readyHiddenTexts(const Scene& scene, Uint64 started);
     void drawImage(const ui::Image& image, const Node& node, const Affine& toLayer, QuadBatch& batch);
     // Has the picture decoded ahead for this box, unless a texture holds it already.
     void prepareAhead(const std::string& path, const std::string& materialPath, DrawnBox drawn);

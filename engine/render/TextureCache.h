@@ -60,6 +60,7 @@ public:
         int raise = 0;  // pixels the picture reaches above the top of a line of the text's font
     };
     Line textLine(const ui::FontKey& font, const std::string& utf8);
+    bool holdsLine(const ui::FontKey& font, const std::string& utf8) const { return lines_.count(lineKey(font, utf8)); }
     std::size_t textLineCount() const { return lines_.size(); }
 
 private:

@@ -258,6 +258,23 @@ TEST_F(RenderFixture, CharactersTheFontLacksComeFromTheFallbacks) {
     SDL_FreeSurface(line);
 }
 
+// A menu built hidden has its lines made in the frames before it shows, and shows nothing
+// until then; the frame that shows it makes none.
+TEST_F(RenderFixture, HiddenTextsHaveTheirLinesMadeAheadAndStayHidden) {
+    Scene scene;
+    Text& text = blockText(scene, kFullBlock + kFullBlock);
+    Node& menu = text.node();
+    menu.setActive(false);
+    engine::render::Renderer renderer(sdl_);
+    renderer.draw(scene);
+    EXPECT_EQ(renderer.textures().textLineCount(), 1u);
+    expectColour(at({-90, 80}), {0, 0, 0, 255}, "hidden: the clear colour");
+    menu.setActive(true);
+    renderer.draw(scene);
+    EXPECT_EQ(renderer.textures().textLineCount(), 1u) << "the line made ahead is the one drawn";
+    expectColour(at({-90, 80}), {255, 255, 0, 255}, "shown: the yellow block");
+}
+
 TEST_F(RenderFixture, TextLinesAreCachedWithinTheirBound) {
     engine::render::TextureCache cache(sdl_, 2);
     const engine::ui::FontKey font{"fonts/DejaVuSans", 20, engine::ui::TextStyle::Normal};
