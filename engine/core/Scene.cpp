@@ -93,8 +93,10 @@ void Scene::runStarts() {
 
 void Scene::runUpdates() {
     // Ask for the next behaviours ahead of need, and for their nodes once the behaviour is at
-    // hand: what a step reads of each is one cache line.
-    constexpr std::size_t kBehavioursAhead = 24, kNodesAhead = 12;
+    // hand: what a step reads of each is one cache line. Short steps take a few nanoseconds,
+    // so only dozens of steps ahead cover a trip to main memory in a scene larger than the
+    // caches.
+    constexpr std::size_t kBehavioursAhead = 96, kNodesAhead = 48;
     const std::size_t count = frameSteps_.size();
     bool drop = false;
     // A frame step may add behaviours (they start next frame) or clear the scene.
