@@ -83,6 +83,8 @@ void Renderer::readyHiddenTexts(const Scene& scene, Uint64 started) {
 void Renderer::drawUi(const Scene& scene, QuadBatch& batch) {
     ui::followScreen(scene, screen_);
     for (ui::UILayer* layer : ui::layersInDrawingOrder(scene)) {
+        for (const ui::UILayer::ExpectedPicture& expected : layer->takeExpectedPictures())
+            prepareAhead(expected.path, "", {wholePixels(expected.box), expected.keepAspect});
         ui::walkLayer(*layer, [&](Node& node, const Affine& toLayer, const ui::Clip& clip) {
             const auto* image = node.getComponent<ui::Image>();
             const auto* text = node.getComponent<ui::Text>();
@@ -151,8 +153,12 @@ std::optional<DrawnBox> Renderer::drawnBox(const ui::Image& image, const Node& n
     // UI layers are in screen pixels: the node's rect through its transform is what shows.
     const float across = std::hypot(toLayer.a, toLayer.b) * std::abs(node.size.x);
     const float upDown = std::hypot(toLayer.c, toLayer.d) * std::abs(node.size.y);
+    return DrawnBox{wholePixels({across, upDown}), image.preserveAspect};
+}
+
+PixelSize Renderer::wholePixels(Vec2 size) {
     const auto whole = [](float v) { return std::max(1, static_cast<int>(std::ceil(v - 0.01f))); };
-    return DrawnBox{{whole(across), whole(upDown)}, image.preserveAspect};
+    return {whole(size.x), whole(size.y)};
 }
 
 void Renderer::drawText(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch) {

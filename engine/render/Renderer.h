@@ -53,6 +53,8 @@ private:
     void prepareAhead(const std::string& path, const std::string& materialPath, DrawnBox drawn);
     // The box a simple image's picture shows in; none for a sliced one.
     static std::optional<DrawnBox> drawnBox(const ui::Image& image, const Node& node, const Affine& toLayer);
+    // Screen pixels covering a size, a hair's breadth over a whole pixel not counted.
+    static PixelSize wholePixels(Vec2 size);
     void drawText(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch);
     void setClip(const ui::Clip& clip, QuadBatch& batch);
 

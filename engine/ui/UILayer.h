@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +40,17 @@ public:
     // portrait screen shows whole, centred, on a landscape one.
     void squareIfLandscape();
 
+    // A picture a screen is about to show on this layer, in a box of the layer's units: the
+    // renderer has it decoded ahead at that size, so that the frame that shows it need not
+    // decode it. Taken by the renderer when it next draws the layer.
+    struct ExpectedPicture {
+        std::string path;
+        Vec2 box;
+        bool keepAspect = false;
+    };
+    void expectPicture(ExpectedPicture picture) { expected_.push_back(std::move(picture)); }
+    std::vector<ExpectedPicture> takeExpectedPictures() { return std::exchange(expected_, {}); }
+
     // Called with the screen size once per frame by the event system and the renderer.
     void followScreen(Vec2 screenSize);
 
@@ -51,6 +64,7 @@ private:
 
     bool fixed_ = false;
     std::uint64_t creationIndex_;
+    std::vector<ExpectedPicture> expected_;
 };
 
 // The layer whose space the node lives in: the nearest UILayer on the node or above it.

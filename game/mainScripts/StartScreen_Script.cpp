@@ -87,9 +87,11 @@ void StartScreen_Script::createModeButton(const std::string& name, float y, cons
     button.StartCreate();
 }
 
+engine::Vec2 StartScreen_Script::coverSize() const { return {canvasWidth + 50, canvasHeight}; }
+
 engine::Node& StartScreen_Script::createCover(const std::string& name, const std::string& sprite) {
     engine::Node& cover = engine::Node::create(name, &node());
-    cover.size = {canvasWidth + 50, canvasHeight};
+    cover.size = coverSize();
     cover.addComponent<engine::ui::Image>().setSprite(sprite);
     cover.setActive(false);
     return cover;
@@ -167,6 +169,8 @@ void StartScreen_Script::changeScreen() {
 }
 
 void StartScreen_Script::openSlotView() {
+    // A slot chosen there starts the waiting animation: its first picture is decoded meanwhile.
+    layer_->expectPicture({waitingPicture(waittingAnimationCountUp), coverSize(), true});
     auto self = engine::refOf(*this);
     talune::openSlotView(node(), [self](bool slotChosen) {
         StartScreen_Script* screen = self.get();

@@ -41,6 +41,7 @@ public:
 private:
     void createModeButton(const std::string& name, float y, const std::string& label, engine::Color color);
     engine::Node& createCover(const std::string& name, const std::string& sprite);
+    engine::Vec2 coverSize() const;
     void showNextBackgroundPicture();
     void showNextWaitingPicture();
     void openSlotView();

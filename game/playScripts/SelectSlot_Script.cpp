@@ -23,7 +23,19 @@ namespace {
 
 constexpr int kSlotCount = 4;
 constexpr const char* kTouchMark = "_touch";
+constexpr const char* kSlotFrame = "drawable/slot_frame";
 const engine::Color kRowTextColor{173.0f / 255, 224.0f / 255, 174.0f / 255, 1};
+
+// The menu of rows over an owner's layer of w x h, and a row's boxes in it.
+engine::Vec2 menuSize(float w, float h) { return {w / 1.4f, h / 1.5f}; }
+engine::Vec2 rowSize(engine::Vec2 menu) { return {menu.x, menu.y / 4}; }
+engine::Vec2 frameBox(engine::Vec2 row) { return {0.5f * row.x, 0.95f * row.y}; }
+engine::Vec2 pictureBox(engine::Vec2 row) { return {0.44f * row.x, 0.8f * row.y}; }
+
+SlotProgress progressOf(int index) {
+    return slotProgress(settingsStore().getInt(slotStepKey("slot" + std::to_string(index + 1))),
+                        Main::storyDictionaryConfig);
+}
 
 float rowPixelsPerUnit() {
     const float dpi = displayDpi();
@@ -63,8 +75,8 @@ void SelectSlot_Script::CreateControlPanel_SettingButtons() {
     engine::Node* view = selfView;
     selfView->addComponent<engine::ui::Button>().onClick.add([this, view] { SelectButton(view); });
 
-    const float mw = w / 1.4f, mh = h / 1.5f;
-    engine::Node& menu = imageNode("SelectSlotViewMenu", *selfView, {mw, mh}, {0, 0},
+    const engine::Vec2 menuBox = menuSize(w, h);
+    engine::Node& menu = imageNode("SelectSlotViewMenu", *selfView, menuBox, {0, 0},
                                    "shapes/selected2-button-choose-circle");
     auto& menuImage = *menu.getComponent<engine::ui::Image>();
     menuImage.color.a = 0;
@@ -73,7 +85,8 @@ void SelectSlot_Script::CreateControlPanel_SettingButtons() {
     // A press on the menu between the rows is no press on the background.
     menu.addComponent<engine::ui::Button>();
 
-    for (int i = 0; i < kSlotCount; ++i) createRow(menu, i, mw, mh / 4);
+    const engine::Vec2 row = rowSize(menuBox);
+    for (int i = 0; i < kSlotCount; ++i) createRow(menu, i, row.x, row.y);
 }
 
 void SelectSlot_Script::createRow(engine::Node& menu, int index, float rowWidth, float rowHeight) {
@@ -86,16 +99,14 @@ void SelectSlot_Script::createRow(engine::Node& menu, int index, float rowWidth,
     engine::Node* self = &row;
     row.addComponent<engine::ui::Button>().onClick.add([this, self] { SelectButton(self); });
     fibNumbers.push_back(&row);
-    fillRow(row, slotProgress(settingsStore().getInt(slotStepKey(slot)), Main::storyDictionaryConfig), rowWidth,
-            rowHeight);
+    fillRow(row, progressOf(index), rowWidth, rowHeight);
 }
 
 void SelectSlot_Script::fillRow(engine::Node& row, const SlotProgress& progress, float rowWidth, float rowHeight) {
     const engine::Vec2 picturePlace{-0.23f * rowWidth, 0};
     if (progress.framed)
-        imageNode("stepImageViewBackground", row, {0.5f * rowWidth, 0.95f * rowHeight}, picturePlace,
-                  "drawable/slot_frame");
-    engine::Node& picture = imageNode("stepImageView", row, {0.44f * rowWidth, 0.8f * rowHeight}, picturePlace,
+        imageNode("stepImageViewBackground", row, frameBox({rowWidth, rowHeight}), picturePlace, kSlotFrame);
+    engine::Node& picture = imageNode("stepImageView", row, pictureBox({rowWidth, rowHeight}), picturePlace,
                                       "drawable/" + progress.picture);
     picture.getComponent<engine::ui::Image>()->preserveAspect = true;
 
@@ -157,6 +168,15 @@ void SelectSlot_Script::SelectButton(engine::Node* clickedObject) {
 }
 
 void openSlotView(engine::Node& owner, std::function<void(bool slotChosen)> closed) {
+    // The view builds itself in the next frame: its pictures are decoded meanwhile.
+    if (auto* layer = owner.getComponent<engine::ui::UILayer>()) {
+        const engine::Vec2 row = rowSize(menuSize(layer->width(), layer->height()));
+        for (int i = 0; i < kSlotCount; ++i) {
+            const SlotProgress progress = progressOf(i);
+            if (progress.framed) layer->expectPicture({kSlotFrame, frameBox(row)});
+            layer->expectPicture({"drawable/" + progress.picture, pictureBox(row), true});
+        }
+    }
     auto& view = engine::Node::create("SelectSlotView_" + owner.name, &owner).addComponent<SelectSlot_Script>();
     view.closed = std::move(closed);
 }

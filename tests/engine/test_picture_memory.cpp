@@ -327,6 +327,29 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesExactlyAsDirect
     }
 }
 
+// A picture a screen expects on its layer is decoded ahead at the box it will be shown in:
+// the frame that shows it draws what it would have drawn, without a second decode.
+TEST_F(PictureMemory, AnExpectedPictureIsDecodedAtItsBoxAndDrawsTheSame) {
+    std::vector<Uint8> shown[2];
+    for (int expected = 0; expected < 2; ++expected) {
+        SpriteStore::shared().reset();
+        Scene scene;
+        Node& layerNode = scene.createNode("Layer");
+        auto& layer = layerNode.addComponent<engine::ui::UILayer>();
+        engine::render::Renderer renderer(sdl_, target_);
+        if (expected) layer.expectPicture({"pics/photo", {150, 90}, true});
+        renderer.draw(scene);
+        EXPECT_TRUE(layer.takeExpectedPictures().empty()) << "taken by the renderer";
+        Node& node = ui_test::imageNode(scene, "photo", layerNode, {0, 0}, {150, 90});
+        node.getComponent<engine::ui::Image>()->setSprite("pics/photo");
+        node.getComponent<engine::ui::Image>()->preserveAspect = true;
+        renderer.draw(scene);
+        shown[expected] = screen();
+        EXPECT_EQ(SpriteStore::shared().picture("pics/photo", "", DrawnBox{{150, 90}, true})->version, 0u);
+    }
+    EXPECT_TRUE(shown[0] == shown[1]);
+}
+
 // The next picture decoded ahead draws exactly as one decoded when it is shown.
 TEST_F(PictureMemory, APictureDecodedAheadDrawsTheSameAsOneDecodedWhenShown) {
     std::vector<std::vector<Uint8>> shown[2];
