@@ -1,10 +1,8 @@
 #include "server/Endpoint.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
-#include <unistd.h>
 
 #include <future>
 #include <thread>
@@ -70,20 +68,31 @@ Endpoint::Endpoint(EndpointOptions options, RulesSource& rules, ReportWriter& wr
     address.sin_port = htons(options.port);
     if (inet_pton(AF_INET, options.host.c_str(), &address.sin_addr) != 1)
         throw std::runtime_error("the listen address \"" + options.host + "\" is not an IPv4 address");
+    try {
+        acceptor_ = std::make_unique<Acceptor>(address, 4096);
+    } catch (const std::runtime_error& fault) {
+        throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port) + " (" +
+                                 fault.what() + ")");
+    }
+    port_ = acceptor_->port();
+    // Connections are taken in by the acceptor and handed to the loops, which never see
+    // the listening socket.
     daemon_ = MHD_start_daemon(
-        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO, options.port, nullptr, nullptr,
-        &handle, this, MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&address), MHD_OPTION_THREAD_POOL_SIZE,
-        options.threads, MHD_OPTION_URI_LOG_CALLBACK, &startRequest, this, MHD_OPTION_NOTIFY_COMPLETED,
-        &finishRequest, this, MHD_OPTION_CONNECTION_LIMIT, 20'000u, MHD_OPTION_CONNECTION_TIMEOUT, 30u,
-        MHD_OPTION_LISTEN_BACKLOG_SIZE, 4096u,
+        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO | MHD_USE_NO_LISTEN_SOCKET |
+            MHD_USE_ITC,
+        0, nullptr, nullptr, &handle, this, MHD_OPTION_THREAD_POOL_SIZE, options.threads,
+        MHD_OPTION_URI_LOG_CALLBACK, &startRequest, this, MHD_OPTION_NOTIFY_COMPLETED, &finishRequest, this,
+        MHD_OPTION_CONNECTION_LIMIT, 20'000u, MHD_OPTION_CONNECTION_TIMEOUT, 30u,
         // Request line and headers together: a status line with every field filled is
         // far below this; anything longer is refused by the library before it reaches us.
         // The library clears this much for every request, so it stays small.
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<std::size_t>(16 * 1024), MHD_OPTION_END);
     if (!daemon_)
-        throw std::runtime_error("cannot listen on " + options.host + ":" + std::to_string(options.port));
-    const MHD_DaemonInfo* info = MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT);
-    port_ = info ? info->port : options.port;
+        throw std::runtime_error("cannot start the event loops for " + options.host + ":" + std::to_string(port_));
+    // The library closes a connection it cannot take itself.
+    acceptor_->start([this](int socket, const sockaddr* peer, socklen_t size) {
+        MHD_add_connection(daemon_, socket, peer, size);
+    });
 }
 
 Endpoint::~Endpoint() { drain(std::chrono::seconds(5)); }
@@ -91,25 +100,10 @@ Endpoint::~Endpoint() { drain(std::chrono::seconds(5)); }
 std::uint64_t Endpoint::drain(std::chrono::milliseconds grace) {
     if (!daemon_) return 0;
     draining_ = true;
-    const MHD_socket listening = MHD_quiesce_daemon(daemon_);
-    if (listening != MHD_INVALID_SOCKET) {
-        // Connections the system already took in, but the server not yet, are served
-        // too: closing the socket on them would reset them unanswered.
-        ::fcntl(listening, F_SETFL, ::fcntl(listening, F_GETFL) | O_NONBLOCK);
-        bool added = false;
-        for (;;) {
-            sockaddr_storage peer{};
-            socklen_t size = sizeof peer;
-            const int accepted = ::accept(listening, reinterpret_cast<sockaddr*>(&peer), &size);
-            if (accepted < 0) break;
-            if (MHD_add_connection(daemon_, accepted, reinterpret_cast<sockaddr*>(&peer), size) == MHD_YES) added = true;
-            else ::close(accepted);
-        }
-        ::close(listening);
-        // Their requests are already sent; this lets the event loops read them, so that
-        // they count as under way below.
-        if (added) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    // Connections the system already took in, but the server not yet, are served too:
+    // closing the socket on them would reset them unanswered. Their requests are already
+    // sent; the pause lets the event loops read them, so that they count as under way below.
+    if (acceptor_->stop() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto deadline = std::chrono::steady_clock::now() + grace;
     const auto waitForOpenRequests = [this](std::chrono::steady_clock::time_point until) {
         while (open_.load() > 0 && std::chrono::steady_clock::now() < until)

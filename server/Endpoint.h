@@ -12,10 +12,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_set>
 
+#include "server/Acceptor.h"
 #include "server/DeviceKey.h"
 #include "server/Metrics.h"
 #include "server/ReportWriter.h"
@@ -73,6 +75,7 @@ private:
     std::atomic<bool> closing_{false};
     std::mutex suspendedMutex_;
     std::unordered_set<Request*> suspended_;
+    std::unique_ptr<Acceptor> acceptor_;
     MHD_Daemon* daemon_ = nullptr;
     std::uint16_t port_ = 0;
 };
