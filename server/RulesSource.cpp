@@ -35,6 +35,7 @@ std::optional<RulesSource::Stamp> RulesSource::stampOf() const {
 
 void RulesSource::reloadIfChanged() {
     if (!path_) return;
+    std::lock_guard lock(reloadMutex_);
     const std::optional<Stamp> stamp = stampOf();
     // A file removed or half replaced is no new rules: keep what is in force.
     if (!stamp || stamp == stamp_) return;

@@ -41,6 +41,9 @@ private:
     std::optional<std::filesystem::path> path_;
     Metrics& metrics_;
     std::atomic<std::shared_ptr<const Rules>> current_;
+    // One look at the file at a time: the watcher and a caller looking at once would both
+    // take up (or refuse) the same change.
+    std::mutex reloadMutex_;
     std::optional<Stamp> stamp_;
     std::mutex mutex_;
     std::condition_variable stop_;
