@@ -24,10 +24,10 @@ std::optional<UprightPlacement> uprightPlacement(const Affine& t) {
 }
 
 void QuadBatch::add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
-                    const Affine& toLayer, Color color, TurnedCopies* copies, std::size_t copyRoom) {
+                    const Affine& toLayer, Color color, TurnedCopies* copies) {
     if (toLayer.b == 0 && toLayer.c == 0) {
         flush();
-        copyUpright(texture, textureSize, target, source, toLayer, color, copies, copyRoom);
+        copyUpright(texture, textureSize, target, source, toLayer, color, copies);
         return;
     }
     if (copies && texture) {
@@ -35,7 +35,7 @@ void QuadBatch::add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, 
         std::vector<int> indices;
         appendQuad(textureSize, target, source, toLayer, color, vertices, indices);
         flush();
-        if (copies->drawTurned(texture, vertices, indices, toSdlColor(color), copyRoom)) return;
+        if (copies->drawTurned(texture, vertices, indices, toSdlColor(color))) return;
     }
     addGeometry(texture, textureSize, target, source, toLayer, color);
 }
@@ -75,7 +75,7 @@ void QuadBatch::appendQuad(Vec2 textureSize, const Rect& target, const Rect& sou
 }
 
 void QuadBatch::copyUpright(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
-                            const Affine& toLayer, Color color, TurnedCopies* copies, std::size_t copyRoom) {
+                            const Affine& toLayer, Color color, TurnedCopies* copies) {
     const SDL_FRect dst = pixelRect(target, toLayer);
     const SDL_Color c = toSdlColor(color);
     if (!texture) {
@@ -96,7 +96,7 @@ void QuadBatch::copyUpright(SDL_Texture* texture, Vec2 textureSize, const Rect& 
     if (flip && copies) {
         const SDL_Rect place{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                              static_cast<int>(dst.h)};
-        if (copies->drawMirrored(texture, src, place, static_cast<SDL_RendererFlip>(flip), c, copyRoom)) return;
+        if (copies->drawMirrored(texture, src, place, static_cast<SDL_RendererFlip>(flip), c)) return;
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);

@@ -23,7 +23,7 @@ public:
     // picture decoded smaller than its file); without a texture the rect is filled with the
     // colour.
     void add(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source, const Affine& toLayer,
-             Color color, TurnedCopies* copies = nullptr, std::size_t copyRoom = 0);
+             Color color, TurnedCopies* copies = nullptr);
     // The same, always through SDL_RenderGeometry: quads of one texture added one after
     // another go to the renderer in one call.
     void addGeometry(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
@@ -38,7 +38,7 @@ private:
     // Screen pixels, y down.
     SDL_FPoint toScreen(Vec2 layerPoint) const { return {layerPoint.x + screen_.x / 2, screen_.y / 2 - layerPoint.y}; }
     void copyUpright(SDL_Texture* texture, Vec2 textureSize, const Rect& target, const Rect& source,
-                     const Affine& toLayer, Color color, TurnedCopies* copies, std::size_t copyRoom);
+                     const Affine& toLayer, Color color, TurnedCopies* copies);
     // The quad's vertices and triangles, appended.
     void appendQuad(Vec2 textureSize, const Rect& target, const Rect& source, const Affine& toLayer, Color color,
                     std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) const;

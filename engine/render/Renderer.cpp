@@ -137,8 +137,7 @@ void Renderer::drawImage(const ui::Image& image, const Node& node, const Affine&
     const float referencePpu = layer ? layer->referencePixelsPerUnit : 100;
     const Vec2 size{static_cast<float>(picture->width), static_cast<float>(picture->height)};
     for (const ui::ImageQuad& quad : ui::imageQuads(image, node.size, picture->shape(image.frame), referencePpu))
-        batch.add(texture, size, quad.target, quad.source, t, image.color, &textures_.turnedCopies(),
-                  textures_.roomForCopies());
+        batch.add(texture, size, quad.target, quad.source, t, image.color, &textures_.turnedCopies());
 }
 
 void Renderer::prepareAhead(const std::string& path, const std::string& materialPath, DrawnBox drawn) {

@@ -12,7 +12,7 @@ std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t textLineBound, std::size_t pictureBudget)
     : renderer_(renderer), bound_(textLineBound == 0 ? 1 : textLineBound), pictureBudget_(pictureBudget),
-      turned_(renderer) {}
+      turned_(renderer, [this](std::size_t bytes) { return makeRoomForCopy(bytes); }) {}
 
 TextureCache::~TextureCache() {
     for (auto& entry : pictures_)
@@ -61,8 +61,15 @@ void TextureCache::forgetPicture(std::map<const SpritePicture*, PictureEntry>::i
     pictures_.erase(it);
 }
 
-void TextureCache::evictPictures() {
-    while (pictureBytes_ > pictureBudget_) {
+bool TextureCache::makeRoomForCopy(std::size_t bytes) {
+    if (bytes > pictureBudget_) return false;
+    evictPictures(bytes, true);
+    return pictureBytes_ + turned_.bytes() + bytes <= pictureBudget_;
+}
+
+void TextureCache::evictPictures(std::size_t spare, bool onlyDecodedAhead) {
+    const std::size_t reserved = turned_.bytes() + spare;
+    while (pictureBytes_ + reserved > pictureBudget_) {
         // The least recently drawn of those decoded ahead, else of those that were waited for.
         auto victim = pictures_.end();
         for (auto age = recentPictures_.rbegin(); age != recentPictures_.rend(); ++age) {
@@ -72,7 +79,7 @@ void TextureCache::evictPictures() {
                 victim = it;
                 break;
             }
-            if (victim == pictures_.end()) victim = it;
+            if (victim == pictures_.end() && !onlyDecodedAhead) victim = it;
         }
         if (victim == pictures_.end()) return;
         forgetPicture(victim);

@@ -49,10 +49,7 @@ public:
 
     // Pictures drawn turned or mirrored, from copies that share the pictures' budget.
     TurnedCopies& turnedCopies() { return turned_; }
-    std::size_t roomForCopies() const {
-        const std::size_t used = pictureBytes_ + turned_.bytes();
-        return used < pictureBudget_ ? pictureBudget_ - used : 0;
-    }
+
 
     struct Line {
         SDL_Texture* texture = nullptr;
@@ -79,7 +76,12 @@ private:
     };
     static std::string lineKey(const ui::FontKey& font, const std::string& utf8);
     void forgetPicture(std::map<const SpritePicture*, PictureEntry>::iterator it);
-    void evictPictures();
+    // Lets pictures go until they and the copies take no more than the budget less `spare`;
+    // `onlyDecodedAhead`: those that kept a frame waiting stay.
+    void evictPictures(std::size_t spare = 0, bool onlyDecodedAhead = false);
+    // Room for a copy of that many bytes, made by letting go of pictures decoded ahead and
+    // not drawn in this frame; false when there is none.
+    bool makeRoomForCopy(std::size_t bytes);
     void evictLines();
 
     SDL_Renderer* renderer_;

@@ -34,7 +34,7 @@ void TurnedCopies::drop(std::map<Key, Copy>::iterator it) {
 }
 
 bool TurnedCopies::drawTurned(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                              const std::vector<int>& indices, SDL_Color color, std::size_t room) {
+                              const std::vector<int>& indices, SDL_Color color) {
     float left = vertices[0].position.x, top = vertices[0].position.y, right = left, bottom = top;
     for (const SDL_Vertex& v : vertices) {
         left = std::min(left, v.position.x), right = std::max(right, v.position.x);
@@ -54,19 +54,19 @@ bool TurnedCopies::drawTurned(SDL_Texture* texture, const std::vector<SDL_Vertex
         key.shape.insert(key.shape.end(), {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y});
     }
     for (int i : indices) key.shape.push_back(static_cast<float>(i));
-    return drawFromCopy(std::move(key), place, color, room, [&] {
+    return drawFromCopy(std::move(key), place, color, [&] {
         SDL_RenderGeometry(renderer_, texture, local.data(), static_cast<int>(local.size()), indices.data(),
                            static_cast<int>(indices.size()));
     });
 }
 
 bool TurnedCopies::drawMirrored(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
-                                SDL_RendererFlip flip, SDL_Color color, std::size_t room) {
+                                SDL_RendererFlip flip, SDL_Color color) {
     Key key{texture,
             {static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.w),
              static_cast<float>(source.h), static_cast<float>(target.w), static_cast<float>(target.h),
              static_cast<float>(flip)}};
-    return drawFromCopy(std::move(key), target, color, room, [&] {
+    return drawFromCopy(std::move(key), target, color, [&] {
         const SDL_Rect whole{0, 0, target.w, target.h};
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -75,16 +75,15 @@ bool TurnedCopies::drawMirrored(SDL_Texture* texture, const SDL_Rect& source, co
 }
 
 template <class Draw>
-bool TurnedCopies::drawFromCopy(Key key, const SDL_Rect& place, SDL_Color color, std::size_t room,
-                                const Draw& drawInto) {
+bool TurnedCopies::drawFromCopy(Key key, const SDL_Rect& place, SDL_Color color, const Draw& drawInto) {
     if (place.w <= 0 || place.h <= 0) return false;
     auto [it, added] = copies_.try_emplace(std::move(key));
     Copy& copy = it->second;
-    const bool drawnLastFrame = !added && copy.lastDrawn + 1 >= frame_;
+    if (added || copy.lastDrawn + 1 < frame_) copy.firstDrawn = frame_;
     copy.lastDrawn = frame_;
     if (!copy.texture) {
         const std::size_t bytes = static_cast<std::size_t>(place.w) * static_cast<std::size_t>(place.h) * 4;
-        if (!drawnLastFrame || bytes > room) return false;
+        if (frame_ - copy.firstDrawn < kFramesBeforeCopy || !makeRoom_(bytes)) return false;
         SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, place.w,
                                               place.h);
         if (!made) return false;

@@ -284,9 +284,9 @@ TEST_F(PictureMemory, TexturesThatKeptAFrameWaitingOutstayThoseDecodedAhead) {
     EXPECT_EQ(textures.pictureCount(), 2u);
 }
 
-// A picture turned or mirrored that stands still is drawn from a copy made in its second
-// frame; every frame shows exactly what drawing it directly shows, over the screen's edge
-// too. One that turns every frame is never copied.
+// A picture turned or mirrored that stands still is drawn from a copy once it has stood
+// still a while; every frame shows exactly what drawing it directly shows, over the screen's
+// edge too. One that turns every frame is never copied.
 TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesExactlyAsDirectly) {
     struct Case {
         const char* what;
@@ -315,7 +315,7 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesExactlyAsDirect
         image.color.a = c.alpha;
         node.localRotation = c.turn;
         engine::render::Renderer kept(sdl_, target_);
-        for (int frame = 1; frame <= 3; ++frame) {
+        for (int frame = 1; frame <= static_cast<int>(engine::render::TurnedCopies::kFramesBeforeCopy) + 2; ++frame) {
             if (!c.still) node.localRotation = c.turn * static_cast<float>(frame);
             kept.draw(scene);
             const std::vector<Uint8> fromKept = screen();
