@@ -12,10 +12,10 @@ namespace engine::creation_arena {
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-#define TALUNE_OWN_ALLOCATIONS 1
+#define ARENA_BYPASSED_FOR_ADDRESS_CHECKER 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define TALUNE_OWN_ALLOCATIONS 1
+#define ARENA_BYPASSED_FOR_ADDRESS_CHECKER 1
 #endif
 #endif
 
@@ -115,7 +115,7 @@ Arena& arena() {
 }
 
 bool fromArena(std::size_t bytes, std::size_t alignment) {
-#ifdef TALUNE_OWN_ALLOCATIONS
+#ifdef ARENA_BYPASSED_FOR_ADDRESS_CHECKER
     // Under the address checker every object keeps its own allocation, so that a use after
     // free is still caught.
     (void)bytes;

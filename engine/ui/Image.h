@@ -33,7 +33,7 @@ public:
     // Frame of a sprite sheet (the picture's grid metadata), 0 for a plain picture.
     int frame = 0;
     // The sprites this image may show next (the next picture of an animation, the pictures
-    // of the steps a story page leads to): the renderer has them decoded ahead, at the size
+    // of the pages a button leads to): the renderer has them decoded ahead, at the size
     // this one is drawn, so that showing one costs that frame no decode.
     std::vector<std::string> upcomingSprites;
 
