@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/SpriteStore.h"
+#include "engine/ui/Caret.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/Text.h"
@@ -91,7 +92,11 @@ void Renderer::drawUi(const Scene& scene, QuadBatch& batch) {
             if ((!image || !image->enabled()) && (!text || !text->enabled())) return;
             setClip(clip, batch);
             if (image && image->enabled()) drawImage(*image, node, toLayer, batch);
-            if (text && text->enabled()) drawText(*text, node, toLayer, batch);
+            if (!text || !text->enabled()) return;
+            drawText(*text, node, toLayer, batch);
+            if (const auto* caret = node.getComponent<ui::Caret>();
+                caret && caret->enabled() && caret->shownAt(scene.frame()))
+                drawCaret(*text, node, toLayer, batch);
         });
     }
 }
@@ -181,6 +186,11 @@ void Renderer::drawText(const ui::Text& text, const Node& node, const Affine& to
                       times(shadow.color, text.color.a));
         batch.add(line.texture, {w, h}, {{x, y}, {w, h}}, source, toLayer, text.color);
     }
+}
+
+void Renderer::drawCaret(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch) {
+    if (text.color.a <= 0) return;
+    batch.add(nullptr, {}, ui::caretRect(text, node.size, metrics_), {}, toLayer, text.color);
 }
 
 } // namespace engine::render

@@ -56,6 +56,7 @@ private:
     // Screen pixels covering a size, a hair's breadth over a whole pixel not counted.
     static PixelSize wholePixels(Vec2 size);
     void drawText(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch);
+    void drawCaret(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch);
     void setClip(const ui::Clip& clip, QuadBatch& batch);
 
     SDL_Renderer* renderer_;

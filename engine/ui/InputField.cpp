@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/Input.h"
+#include "engine/core/Scene.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 
@@ -33,6 +34,7 @@ void InputField::setText(const std::string& newText) {
     std::string cut = cutToLimit(newText, characterLimit);
     if (cut == text_) return;
     text_ = std::move(cut);
+    restartBlink();
     refreshDisplay();
     onValueChanged(text_);
 }
@@ -46,7 +48,12 @@ void InputField::activate() {
     if (focused_) return;
     setKeyboardFocus(this);
     focused_ = true;
+    restartBlink();
     refreshDisplay();
+}
+
+void InputField::restartBlink() {
+    if (Scene::exists()) blinkStart_ = Scene::current().frame();
 }
 
 void InputField::takeKeys(const Input& in) {

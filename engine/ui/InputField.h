@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -33,6 +34,9 @@ public:
 
     void activate();
     bool isFocused() const { return focused_; }
+    // The frame in which the field last gained the keys or changed its text: its caret's
+    // blink counts from there (see Caret.h).
+    std::uint64_t blinkStartFrame() const { return blinkStart_; }
 
     // Keyboard side, driven by the event system while the field has the focus.
     void takeKeys(const Input& input);
@@ -42,8 +46,11 @@ public:
     void refreshDisplay();
 
 private:
+    void restartBlink();
+
     std::string text_;
     bool focused_ = false;
+    std::uint64_t blinkStart_ = 0;
 };
 
 } // namespace engine::ui

@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Caret.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,9 @@ namespace {
 // Off-white on the story pictures, lifted from them by the four dark shadows.
 const engine::Color kStoryTextColor = engine::Color::fromHex("#f4efe6");
 constexpr float kStoryTextSideMargin = 0.05f;  // of the screen width, kept clear at each side
+// A name of this many characters still fits one line of the entry box in every script (20
+// ideographs take 500 of its 540 units), and reads well where the story puts it in its texts.
+constexpr std::size_t kEntryCharacterLimit = 20;
 const engine::Color kOptionTextColor = engine::Color::fromHex("#ff758b");
 
 std::string storyFont() { return "fonts/" + Main::getLangLabel(Main::aFontType); }
@@ -143,6 +147,7 @@ void PlayScreen_Script::createTextBox() {
     engine::Node& fieldNode = engine::Node::create("myInputFieldObject", myTextBoxObject);
     fieldNode.size = {w, h / 10};
     myInputField = &fieldNode.addComponent<engine::ui::InputField>();
+    myInputField->characterLimit = kEntryCharacterLimit;
     engine::Node& fieldTextNode = engine::Node::create("textscript", &fieldNode);
     fieldTextNode.size = {w, h / 10};
     auto& fieldText = fieldTextNode.addComponent<engine::ui::Text>();
@@ -151,6 +156,8 @@ void PlayScreen_Script::createTextBox() {
     fieldText.color = {0, 0, 0, 1};
     fieldText.fontSize = static_cast<int>(Main::aFontSize);
     myInputField->textComponent = engine::refOf(fieldText);
+    // The caret marks the end of the text the player reads, not of the field's own.
+    engine::ui::Caret::attach(*textscript0, *myInputField);
     myInputField->onEndEdit.add([this](const std::string&) { onEntryEditEnded(); });
 }
 

@@ -15,7 +15,9 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Assets.h"
 #include "engine/testing/ScratchFolder.h"
+#include "engine/ui/Caret.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "test_ui_support.h"
@@ -177,6 +179,30 @@ TEST_F(RenderFixture, TextIsDrawnInItsColourWhereItsAlignmentPutsIt) {
     draw(scene);
     expectColour(at({90, -80}), {255, 255, 0, 255}, "bottom right: the text");
     expectColour(at({-90, 80}), {0, 0, 0, 255}, "top left: empty");
+}
+
+// The caret is drawn over its text in the text's colour, apart from the last letter, and
+// only in the shown half of its blink.
+TEST_F(RenderFixture, TheCaretStandsAfterTheTextWhileItsFieldTakesTheKeys) {
+    Scene scene;
+    Text& text = blockText(scene, kFullBlock);
+    auto& field = scene.createNode("field").addComponent<engine::ui::InputField>();
+    const engine::ui::Caret& caret = engine::ui::Caret::attach(text, field);
+    engine::render::TtfFontMetrics metrics;
+    const engine::Rect place = engine::ui::caretRect(text, text.node().size, metrics);
+    const Vec2 middle = place.centre, gap{place.left() - 1, place.centre.y};
+    draw(scene);
+    expectColour(at(middle), {0, 0, 0, 255}, "no focus: no caret");
+    field.activate();
+    ASSERT_TRUE(caret.shownAt(scene.frame()));
+    draw(scene);
+    expectColour(at(middle), {255, 255, 0, 255}, "focused: the caret, yellow as its text");
+    expectColour(at(gap), {0, 0, 0, 255}, "apart from the block");
+    expectColour(at({-90, 80}), {255, 255, 0, 255}, "the text itself is drawn as before");
+    for (int i = 0; i < 30; ++i) scene.step();
+    ASSERT_FALSE(caret.shownAt(scene.frame()));
+    draw(scene);
+    expectColour(at(middle), {0, 0, 0, 255}, "the hidden half of the blink");
 }
 
 TEST_F(RenderFixture, ASideMarginKeepsTheTextOffBothEdgesOfItsRect) {

@@ -7,28 +7,14 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
+#include "half_em_metrics.h"
 
 using engine::ui::FontKey;
 using engine::ui::TextLayoutRequest;
 using Lines = std::vector<std::string>;
+using ui_test::HalfEmMetrics;
 
 namespace {
-
-// Every character is half the font size wide; a line is 1.2 sizes high, 1.5 apart.
-// Combining marks take no room, as in a real font.
-class HalfEmMetrics : public engine::ui::FontMetrics {
-public:
-    float width(const FontKey& font, std::string_view utf8) override {
-        ++calls;
-        float w = 0;
-        for (char32_t c : engine::utf8ToCodePoints(utf8))
-            if (!(c >= 0x0300 && c <= 0x036F)) w += 0.5f * static_cast<float>(font.size);
-        return w;
-    }
-    float lineHeight(const FontKey& font) override { return 1.2f * static_cast<float>(font.size); }
-    float lineAdvance(const FontKey& font) override { return 1.5f * static_cast<float>(font.size); }
-    int calls = 0;
-};
 
 Lines wrap(const std::string& text, float width) {
     HalfEmMetrics metrics;

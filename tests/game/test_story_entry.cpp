@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/TextShaper.h"
+#include "engine/core/Scene.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/Caret.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "test_story_support.h"
@@ -53,6 +55,42 @@ TEST(StoryEntry, TheBoxOffersDoneFromTheFourthCharacter) {
     EXPECT_FALSE(story.myButton1->activeSelf()) << "three characters are not enough";
     typeByCharacter(world, U"a");
     EXPECT_TRUE(story.myButton1->activeSelf());
+}
+
+// The caret marks the shown entry while the field takes the keys; the texts the step machine
+// reads and stores never hold it.
+TEST(StoryEntry, TheCaretFollowsTheShownEntryAndStaysOutOfItsText) {
+    StoryWorld world;
+    PlayScreen_Script& story = entryStep(world);
+    const auto* caret = story.textscript0->node().getComponent<engine::ui::Caret>();
+    ASSERT_NE(caret, nullptr) << "on the text the player reads";
+    auto shown = [&] { return caret->shownAt(engine::Scene::current().frame()); };
+    EXPECT_FALSE(shown()) << "the placeholder shows, the field is not being edited";
+    world.tap(entryField(story));
+    EXPECT_TRUE(shown());
+    typeByCharacter(world, U"mira");
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(story.textscript0->text, "mira");
+    EXPECT_EQ(story.myInputField->text(), "mira");
+    world.tap(*story.myButton1);
+    EXPECT_EQ(world.settings().getString("name_slot1"), "Mira");
+    EXPECT_FALSE(shown()) << "the entry is over";
+}
+
+TEST(StoryEntry, AnEntryTakesTwentyCharactersAtMost) {
+    StoryWorld world;
+    PlayScreen_Script& story = entryStep(world);
+    world.tap(entryField(story));
+    engine::input().typeText("Mira Lee the very long name");
+    world.runFrames(1);
+    EXPECT_EQ(story.myInputField->text(), "Mira Lee the very lo");
+    typeByCharacter(world, U"سارا");
+    EXPECT_EQ(engine::utf8ToCodePoints(story.myInputField->text()).size(), 20u) << "full: more typing goes nowhere";
+    engine::input().keyPress(engine::Key::Backspace);
+    world.runFrames(1);
+    engine::input().keyRelease(engine::Key::Backspace);
+    typeByCharacter(world, U"é");
+    EXPECT_EQ(story.myInputField->text(), "Mira Lee the very l\xc3\xa9");
 }
 
 TEST(StoryEntry, ANameIsStoredWithACapitalAndPutIntoTheNextStep) {
