@@ -82,7 +82,7 @@ int runSettingsCommand(engine::SettingsStore& store, const std::vector<std::stri
         const auto type = engine::settingTypeFromName(args[2]);
         if (!type) return usage(err);
         if (!setValue(store, args[1], *type, args[3], err)) return 1;
-        if (!store.save()) {
+        if (!store.save() || !store.flush()) {
             err << "the settings store " << store.file().string() << " could not be written (" << store.problem()
                 << ")\n";
             return 1;

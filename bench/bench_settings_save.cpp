@@ -1,8 +1,10 @@
 // One save of the settings store as the story makes it after every step (the slot's step and
-// the option text), on a real file with real syncs: the store as shipped (write-ahead log,
-// full syncs) against the rollback journal it used before (the same transaction through
-// SQLite directly, journal deleted at commit, full syncs). Median and 99th percentile of a
-// save, in microseconds.
+// the option text), on a real file with real syncs: the store writing as it saves
+// (write-ahead log, full syncs) against the rollback journal it used before (the same
+// transaction through SQLite directly, journal deleted at commit, full syncs), and the time
+// the caller's thread spends in a save of the store that writes behind, as the game's main
+// thread does, with the saves a millisecond apart so that most meet a write under way.
+// Median and 99th percentile of a save, in microseconds.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,10 +29,10 @@ void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
 }
 
-void BM_StoreSaveWriteAheadLog(benchmark::State& state) {
+void storySaves(benchmark::State& state, const engine::SettingsStoreOptions& options, std::chrono::microseconds apart) {
     engine::setLogQuiet(true);
     engine::ScratchFolder dir;
-    engine::SettingsStore store(dir / "settings.sqlite");
+    engine::SettingsStore store(dir / "settings.sqlite", options);
     std::vector<double> micros;
     int step = 0;
     for (auto _ : state) {
@@ -38,8 +41,20 @@ void BM_StoreSaveWriteAheadLog(benchmark::State& state) {
         const auto start = Clock::now();
         benchmark::DoNotOptimize(store.save());
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        state.PauseTiming();
+        std::this_thread::sleep_for(apart);
+        state.ResumeTiming();
     }
+    store.flush();
     reportPercentiles(state, micros);
+}
+
+void BM_StoreSaveWriteAheadLog(benchmark::State& state) { storySaves(state, {}, std::chrono::microseconds(0)); }
+
+void BM_StoreSaveWritingBehind(benchmark::State& state) {
+    engine::SettingsStoreOptions options;
+    options.writeBehind = true;
+    storySaves(state, options, std::chrono::milliseconds(1));
 }
 
 void BM_RollbackJournalSave(benchmark::State& state) {
@@ -82,3 +97,4 @@ void BM_RollbackJournalSave(benchmark::State& state) {
 
 BENCHMARK(BM_StoreSaveWriteAheadLog)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RollbackJournalSave)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreSaveWritingBehind)->Iterations(2000)->Unit(benchmark::kMicrosecond);

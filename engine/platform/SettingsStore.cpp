@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/text/TimeText.h"
@@ -269,9 +270,20 @@ std::optional<SettingValue> parseSettingValue(SettingType type, std::string_view
 SettingsStore::SettingsStore(std::filesystem::path file, SettingsStoreOptions options)
     : file_(std::move(file)), options_(std::move(options)) {
     open();
+    if (options_.writeBehind && !options_.readOnly) writer_ = std::thread([this] { writeWhenAsked(); });
 }
 
-SettingsStore::~SettingsStore() { closeDb(); }
+SettingsStore::~SettingsStore() {
+    if (writer_.joinable()) {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        writeWanted_.notify_one();
+        writer_.join();
+    }
+    closeDb();
+}
 
 void SettingsStore::closeDb() {
     if (db_) sqlite3_close(db_);
@@ -311,22 +323,23 @@ void SettingsStore::open() {
     }
 }
 
-bool SettingsStore::reconnect() {
+// Runs with the store's lock let go; `batch` is the write under way.
+bool SettingsStore::reconnect(const Changes& batch, std::string& why) {
     Values fromFile;
-    std::string why;
     FileFault fault = connect(file_, options_, options_.saveWait, db_, fromFile, why);
     if (fault == FileFault::Damaged) {
         moveAsideCorruptFile(why);
         fault = connect(file_, options_, options_.saveWait, db_, fromFile, why);
     }
+    std::lock_guard lock(mutex_);
     if (fault != FileFault::None) {
         state_ = fault == FileFault::Busy ? StoreFileState::Busy : StoreFileState::Unavailable;
-        problem_ = why;
         return false;
     }
     // What this run wrote is newer than the file; everything else the file holds comes in.
     for (auto& [key, value] : fromFile)
-        if (!pending_.contains(key)) values_.insert_or_assign(key, std::move(value));
+        if (!batch.contains(key) && !asked_.contains(key) && !pending_.contains(key))
+            values_.insert_or_assign(key, std::move(value));
     state_ = StoreFileState::Open;
     logError("settings store " + file_.string() + " is open again; its values are joined with this run's");
     return true;
@@ -402,29 +415,84 @@ void SettingsStore::deleteKey(std::string_view key) {
 }
 
 bool SettingsStore::save() {
-    std::lock_guard lock(mutex_);
-    if (options_.readOnly) return pending_.empty();
-    if (!db_ && !reconnect()) {
-        saveFailed(problem_);
-        return false;
+    if (options_.readOnly) {
+        std::lock_guard lock(mutex_);
+        return pending_.empty();
     }
-    if (!pending_.empty()) {
-        if (!exec(db_, "BEGIN IMMEDIATE") || !writePending() || !exec(db_, "COMMIT")) {
-            const std::string why = sqlite3_errmsg(db_);
-            const bool busy = faultOf(sqlite3_errcode(db_)) == FileFault::Busy;
-            exec(db_, "ROLLBACK");
-            // A connection that met a full disk or a read-only mount is opened anew by the
-            // next save, which then sees the file as it has become.
-            if (!busy) closeDb();
-            saveFailed(why);
-            return false;
+    if (writer_.joinable()) {
+        bool lastWriteFailed = false;
+        {
+            std::lock_guard lock(mutex_);
+            askToWrite();
+            lastWriteFailed = saveFailing_;
         }
-        pending_.clear();
+        writeWanted_.notify_one();
+        return !lastWriteFailed;
     }
-    if (saveFailing_) logError("settings saved to " + file_.string() + " again");
-    saveFailing_ = false;
-    problem_.clear();
-    return true;
+    std::lock_guard oneWrite(writeMutex_);
+    std::unique_lock lock(mutex_);
+    askToWrite();
+    return writeAsked(lock);
+}
+
+bool SettingsStore::flush() {
+    std::unique_lock lock(mutex_);
+    if (options_.readOnly) return pending_.empty();
+    writesDone_.wait(lock, [this] { return !writeAsked_ && !writing_; });
+    return !saveFailing_;
+}
+
+void SettingsStore::askToWrite() {
+    if (asked_.empty()) asked_.swap(pending_);
+    for (auto& [key, change] : pending_) asked_.insert_or_assign(key, std::move(change));
+    pending_.clear();
+    writeAsked_ = true;
+}
+
+bool SettingsStore::writeAsked(std::unique_lock<std::mutex>& lock) {
+    Changes batch = std::exchange(asked_, {});
+    writeAsked_ = false;
+    writing_ = true;
+    lock.unlock();
+    std::string why;
+    const bool written = commit(batch, why);
+    lock.lock();
+    writing_ = false;
+    if (written) {
+        if (saveFailing_) logError("settings saved to " + file_.string() + " again");
+        saveFailing_ = false;
+        problem_.clear();
+    } else {
+        // Given back behind what was asked for since: a newer value of a key wins.
+        for (auto& [key, change] : batch) asked_.try_emplace(key, std::move(change));
+        saveFailed(why);
+    }
+    if (!writeAsked_) writesDone_.notify_all();
+    return written;
+}
+
+// Only one write runs at a time, with the store's lock let go: the connection is the
+// writer's alone.
+bool SettingsStore::commit(const Changes& batch, std::string& why) {
+    if (!db_ && !reconnect(batch, why)) return false;
+    if (batch.empty()) return true;
+    if (exec(db_, "BEGIN IMMEDIATE") && writeChanges(batch) && exec(db_, "COMMIT")) return true;
+    why = sqlite3_errmsg(db_);
+    const bool busy = faultOf(sqlite3_errcode(db_)) == FileFault::Busy;
+    exec(db_, "ROLLBACK");
+    // A connection that met a full disk or a read-only mount is opened anew by the next
+    // write, which then sees the file as it has become.
+    if (!busy) closeDb();
+    return false;
+}
+
+void SettingsStore::writeWhenAsked() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        writeWanted_.wait(lock, [this] { return writeAsked_ || closing_; });
+        if (writeAsked_) writeAsked(lock);
+        if (closing_ && !writeAsked_) return;
+    }
 }
 
 void SettingsStore::saveFailed(const std::string& why) {
@@ -450,12 +518,12 @@ bool SettingsStore::saveFailing() const {
     return saveFailing_;
 }
 
-bool SettingsStore::writePending() {
+bool SettingsStore::writeChanges(const Changes& batch) {
     Statement upsert(db_, "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"
                           " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
     Statement remove(db_, "DELETE FROM settings WHERE key = ?1");
     if (!upsert || !remove) return false;
-    for (const auto& [key, change] : pending_) {
+    for (const auto& [key, change] : batch) {
         sqlite3_stmt* stmt = change ? upsert.get() : remove.get();
         sqlite3_reset(stmt);
         sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);

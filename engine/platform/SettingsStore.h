@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -46,6 +48,10 @@ struct SettingsStoreOptions {
     // and at each save.
     std::chrono::milliseconds openWait{2000};
     std::chrono::milliseconds saveWait{100};
+    // Saves return at once and a thread of the store's own writes them to the file, so the
+    // caller never waits for the disk. Without it (a program with no threads, a one-off
+    // command) save() writes before it returns.
+    bool writeBehind = false;
 };
 
 // Where the store stands with its file.
@@ -63,7 +69,14 @@ enum class StoreFileState {
 // every change since the last save in one transaction, so a crash or power cut leaves the
 // file as it was before or after the save, never in between. The file is kept in
 // write-ahead-log mode with full syncs: a save costs one sync of the log, and a save that
-// returned true survives a power cut.
+// is on disk survives a power cut.
+//
+// A store that writes behind hands each save to its writer thread and returns. Saves land
+// in the order they were asked for, each whole, and the newest value of a key wins; saves
+// asked for while a write is under way are joined into the one write that follows it, so
+// the work waiting never grows beyond one write. flush() waits until every save asked for
+// is on disk or has failed, and closing the store flushes: a program that ends in order
+// keeps its last save.
 //
 // Only a file that fails its integrity check (corrupt, not a database, something else in
 // its place) is moved aside to "<file>.corrupt-<timestamp>" with an error log line, and the
@@ -72,7 +85,7 @@ enum class StoreFileState {
 // values come in under the ones written in this run, so nothing saved before is lost.
 //
 // Used from the main thread, and from outside-service callbacks that the game did not
-// marshal; every operation takes the store's lock.
+// marshal; every operation takes the store's lock, which a write to the file never holds.
 class SettingsStore {
 public:
     explicit SettingsStore(std::filesystem::path file, SettingsStoreOptions options = {});
@@ -96,25 +109,40 @@ public:
 
     // Writes the changes since the last save in one transaction. False when the file cannot
     // be written; the changes stay in memory for the next save. The first failure of a run
-    // of failures is logged, and so is the save that ends it.
+    // of failures is logged, and so is the save that ends it. A store that writes behind
+    // only asks for the write and answers for the last write that finished.
     bool save();
+    // Waits until every save asked for so far has been written or has failed; true when all
+    // of them are on disk. Returns at once in a store that writes as it saves.
+    bool flush();
 
     StoreFileState fileState() const;
-    // Why the file is not open, or why the last save failed; empty when all is well.
+    // Why the file is not open, or why the last write failed; empty when all is well.
     std::string problem() const;
-    // True from a failed save until a save succeeds: changes are held in memory only.
+    // True from a failed write until a write succeeds: changes are held in memory only. In a
+    // store that writes behind it tells of the writes that have finished, a moment after
+    // the saves that asked for them; after flush() it tells of them all.
     bool saveFailing() const;
 
     // Every entry with its type, sorted by key, as the store reads now (unsaved writes included).
     std::vector<SettingEntry> entries() const;
 
 private:
+    // Keys to write, with a value, or nothing for a delete.
+    using Changes = std::map<std::string, std::optional<SettingValue>, std::less<>>;
+
     void open();
     void closeDb();
-    bool reconnect();
+    bool reconnect(const Changes& batch, std::string& why);
     void moveAsideCorruptFile(const std::string& reason);
-    bool writePending();
+    // Moves the changes since the last save behind the ones already asked to be written.
+    void askToWrite();
+    // Writes what was asked for; called with `lock` held, which it lets go during the write.
+    bool writeAsked(std::unique_lock<std::mutex>& lock);
+    bool commit(const Changes& batch, std::string& why);
+    bool writeChanges(const Changes& batch);
     void saveFailed(const std::string& why);
+    void writeWhenAsked();
 
     std::filesystem::path file_;
     SettingsStoreOptions options_;
@@ -123,9 +151,19 @@ private:
     std::string problem_;
     bool saveFailing_ = false;
     std::map<std::string, SettingValue, std::less<>> values_;
-    // Keys changed since the last save: a value to write, or nothing for a delete.
-    std::map<std::string, std::optional<SettingValue>, std::less<>> pending_;
+    // Keys changed since the last save.
+    Changes pending_;
+    // Changes that saves asked for and no write has taken yet, or that a failed write gave back.
+    Changes asked_;
+    bool writeAsked_ = false;
+    bool writing_ = false;
+    bool closing_ = false;
     mutable std::mutex mutex_;
+    // One write to the file at a time, whoever asks for it.
+    std::mutex writeMutex_;
+    std::condition_variable writeWanted_;
+    std::condition_variable writesDone_;
+    std::thread writer_;
 };
 
 } // namespace engine

@@ -115,7 +115,12 @@ void Display::waitWhileHidden() const {
 }
 
 bool Display::pollEvents(Scene& scene) {
-    if (headless_) return true;
+    // A headless run has no window events, but a request to stop (SIGTERM, Ctrl-C) arrives
+    // as one: the run then ends as at its last frame, with its saves written.
+    if (headless_) {
+        SDL_PumpEvents();
+        return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) == 0;
+    }
     Input& in = input();
     const float h = static_cast<float>(in.screenHeight());
     auto toScreen = [&](int x, int y) {

@@ -110,9 +110,12 @@ GameLoop::Step GameLoop::advance() {
     if (scriptRunning_) scriptRunning_ = player_->prepareFrame(scene_, in);
     const bool framesLeft = options_.frames && frames_ < *options_.frames;
     if (!scriptRunning_ && !framesLeft && (options_.headless || options_.frames || player_)) return Step::Over;
-    // Headless frames do not wait for the clock, so they wait for outside answers instead:
-    // the run plays the same on any machine.
-    if (options_.headless) mainThread().waitForOutsideWork(kOutsideWorkWait);
+    // Headless frames do not wait for the clock, so they wait for outside answers and for
+    // the last frame's saves instead: the run plays the same on any machine.
+    if (options_.headless) {
+        mainThread().waitForOutsideWork(kOutsideWorkWait);
+        if (SettingsStore* store = settingsStore()) store->flush();
+    }
     if (in.keyDown(Key::Mute)) switchMute();
     runFrame(scene_, in);
     ++frames_;

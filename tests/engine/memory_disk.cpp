@@ -81,6 +81,7 @@ int fileTruncate(sqlite3_file* f, sqlite3_int64 size) {
 
 int fileSync(sqlite3_file* f, int) {
     Handle& h = handleOf(f);
+    if (h.disk->beforeSync) h.disk->beforeSync();
     if (!h.disk->spendOperation()) return SQLITE_IOERR_FSYNC;
     h.disk->countSync();
     MemoryDisk::File& file = h.file();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,8 @@ public:
     std::optional<std::size_t> capacity;
     // Existing files open for reading only, new files cannot be made, nothing is deleted.
     bool readOnly = false;
+    // Runs on the writing thread before every sync: a test holds a write under way with it.
+    std::function<void()> beforeSync;
 
     // The power goes after this many more writes, syncs, truncations and deletions: the one
     // that would be next fails, as does everything after it, until powerBack().

@@ -1,6 +1,7 @@
 // The settings store against what other programs and the disk do to its file: locks held by
 // another program, a full disk, a read-only mount. Whatever happens, nothing saved before is
-// lost, and only a damaged file is ever moved aside.
+// lost, and only a damaged file is ever moved aside. The same holds for a store that
+// writes behind, once its writes have landed or failed.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -16,10 +17,11 @@ using engine::testing::MemoryDisk;
 
 namespace {
 
-SettingsStoreOptions shortWaits() {
+SettingsStoreOptions shortWaitOptions(bool writeBehind) {
     SettingsStoreOptions options;
     options.openWait = std::chrono::milliseconds(50);
     options.saveWait = std::chrono::milliseconds(20);
+    options.writeBehind = writeBehind;
     return options;
 }
 
@@ -59,17 +61,35 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-SettingsStoreOptions onDisk(const MemoryDisk& disk) {
-    SettingsStoreOptions options = shortWaits();
-    options.vfs = disk.vfsName();
-    return options;
-}
+// Each case once with a store that writes as it saves, and once with one that writes behind.
+class SettingsStoreFaults : public ::testing::TestWithParam<bool> {
+protected:
+    SettingsStoreOptions shortWaits() const { return shortWaitOptions(GetParam()); }
+
+    SettingsStoreOptions onDisk(const MemoryDisk& disk) const {
+        SettingsStoreOptions options = shortWaits();
+        options.vfs = disk.vfsName();
+        return options;
+    }
+
+    // Whether a save reached the file, once it has been written or has failed.
+    bool saved(SettingsStore& store) const {
+        if (!GetParam()) return store.save();
+        store.save();
+        return store.flush();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Writes, SettingsStoreFaults, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& writes) {
+                             return writes.param ? "Behind" : "AsItSaves";
+                         });
 
 } // namespace
 
 // The lock the issue met: a store in the older rollback-journal format, held exclusively
 // while the game starts.
-TEST(SettingsStoreFaults, AFileLockedAtStartIsLeftAloneUsedInMemoryAndJoinedOnceFree) {
+TEST_P(SettingsStoreFaults, AFileLockedAtStartIsLeftAloneUsedInMemoryAndJoinedOnceFree) {
     ScratchFolder dir;
     const auto file = dir / "settings.sqlite";
     OtherProgram other(file);
@@ -87,13 +107,13 @@ TEST(SettingsStoreFaults, AFileLockedAtStartIsLeftAloneUsedInMemoryAndJoinedOnce
 
     store.setInt("step_slot2", 7);
     store.setString("gamelanguage", "german");
-    EXPECT_FALSE(store.save());
-    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(saved(store));
+    EXPECT_FALSE(saved(store));
     EXPECT_TRUE(store.saveFailing());
     EXPECT_EQ(linesWith(errors, "settings not saved"), 1u) << "a run of failures is logged once";
 
     other.exec("COMMIT");
-    ASSERT_TRUE(store.save());
+    ASSERT_TRUE(saved(store));
     EXPECT_FALSE(store.saveFailing());
     EXPECT_EQ(store.fileState(), StoreFileState::Open);
     EXPECT_EQ(store.getInt("step_slot1"), 350) << "the file's values come in";
@@ -105,46 +125,46 @@ TEST(SettingsStoreFaults, AFileLockedAtStartIsLeftAloneUsedInMemoryAndJoinedOnce
     EXPECT_EQ(reopened.getString("gamelanguage"), "german");
 }
 
-TEST(SettingsStoreFaults, AWriterHoldingTheFileMakesSavesWaitNotFail) {
+TEST_P(SettingsStoreFaults, AWriterHoldingTheFileMakesSavesWaitNotFail) {
     ScratchFolder dir;
     const auto file = dir / "settings.sqlite";
     SettingsStore store(file, shortWaits());
     store.setInt("step_slot1", 12);
-    ASSERT_TRUE(store.save());
+    ASSERT_TRUE(saved(store));
 
     OtherProgram other(file);
     other.exec("BEGIN IMMEDIATE; INSERT INTO settings VALUES ('theirs', 'int', 1)");
     store.setInt("step_slot1", 13);
-    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(saved(store));
     EXPECT_EQ(store.getInt("step_slot1"), 13);
     other.exec("COMMIT");
-    EXPECT_TRUE(store.save());
+    EXPECT_TRUE(saved(store));
     SettingsStore reopened(file);
     EXPECT_EQ(reopened.getInt("step_slot1"), 13);
     EXPECT_EQ(reopened.getInt("theirs"), 1);
 }
 
-TEST(SettingsStoreFaults, AFullDiskKeepsWhatWasSavedAndTheChangesUntilThereIsRoom) {
+TEST_P(SettingsStoreFaults, AFullDiskKeepsWhatWasSavedAndTheChangesUntilThereIsRoom) {
     ScratchFolder dir;
     MemoryDisk disk;
     const auto file = dir / "settings.sqlite";
     {
         SettingsStore store(file, onDisk(disk));
         store.setInt("step_slot1", 120);
-        ASSERT_TRUE(store.save());
+        ASSERT_TRUE(saved(store));
 
         disk.capacity = disk.bytesUsed();
         ErrorLog errors;
         store.setString("name_slot1", std::string(64 * 1024, 'a'));
         store.setInt("step_slot1", 121);
-        EXPECT_FALSE(store.save());
-        EXPECT_FALSE(store.save());
+        EXPECT_FALSE(saved(store));
+        EXPECT_FALSE(saved(store));
         EXPECT_TRUE(store.saveFailing());
         EXPECT_NE(store.problem().find("full"), std::string::npos) << store.problem();
         EXPECT_EQ(linesWith(errors, "settings not saved"), 1u);
 
         disk.capacity.reset();
-        EXPECT_TRUE(store.save());
+        EXPECT_TRUE(saved(store));
         EXPECT_TRUE(errors.contains("saved to " + file.string() + " again"));
     }
     SettingsStore reopened(file, onDisk(disk));
@@ -152,7 +172,7 @@ TEST(SettingsStoreFaults, AFullDiskKeepsWhatWasSavedAndTheChangesUntilThereIsRoo
     EXPECT_EQ(reopened.getString("name_slot1").size(), 64u * 1024);
 }
 
-TEST(SettingsStoreFaults, ANewStoreOnAFullDiskIsNotTakenForADamagedOne) {
+TEST_P(SettingsStoreFaults, ANewStoreOnAFullDiskIsNotTakenForADamagedOne) {
     ScratchFolder dir;
     MemoryDisk disk;
     disk.capacity = 0;
@@ -162,15 +182,15 @@ TEST(SettingsStoreFaults, ANewStoreOnAFullDiskIsNotTakenForADamagedOne) {
     EXPECT_EQ(store.fileState(), StoreFileState::Unavailable);
     EXPECT_FALSE(errors.contains("moved aside"));
     store.setInt("Talune_installed", 1);
-    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(saved(store));
     EXPECT_EQ(store.getInt("Talune_installed"), 1);
 
     disk.capacity.reset();
-    EXPECT_TRUE(store.save());
+    EXPECT_TRUE(saved(store));
     EXPECT_EQ(store.fileState(), StoreFileState::Open);
 }
 
-TEST(SettingsStoreFaults, AReadOnlyMountIsReadAndEverySaveTriesAgain) {
+TEST_P(SettingsStoreFaults, AReadOnlyMountIsReadAndEverySaveTriesAgain) {
     ScratchFolder dir;
     MemoryDisk disk;
     const auto file = dir / "settings.sqlite";
@@ -178,7 +198,7 @@ TEST(SettingsStoreFaults, AReadOnlyMountIsReadAndEverySaveTriesAgain) {
         SettingsStore store(file, onDisk(disk));
         store.setString("gamelanguage", "thai");
         store.setInt("step_slot3", 44);
-        ASSERT_TRUE(store.save());
+        ASSERT_TRUE(saved(store));
     }
     disk.readOnly = true;
     SettingsStore store(file, onDisk(disk));
@@ -186,15 +206,15 @@ TEST(SettingsStoreFaults, AReadOnlyMountIsReadAndEverySaveTriesAgain) {
     EXPECT_EQ(store.getString("gamelanguage"), "thai");
     EXPECT_EQ(store.getInt("step_slot3"), 44);
     store.setInt("step_slot3", 45);
-    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(saved(store));
     EXPECT_TRUE(store.saveFailing());
 
     disk.readOnly = false;
-    EXPECT_TRUE(store.save()) << "the mount is writable again";
+    EXPECT_TRUE(saved(store)) << "the mount is writable again";
     EXPECT_EQ(store.getInt("step_slot3"), 45);
 }
 
-TEST(SettingsStoreFaults, AReadOnlyStoreNeverChangesTheFile) {
+TEST(SettingsStoreReadOnly, NeverChangesTheFile) {
     ScratchFolder dir;
     const auto file = dir / "settings.sqlite";
     {
