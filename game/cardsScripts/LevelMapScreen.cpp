@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
 #include "game/cardsScripts/CardMapCards.h"
+#include "game/mainScripts/ControlPanel_Script.h"
 #include "game/mainScripts/Main.h"
 #include "game/mainScripts/TaluneObject.h"
 
@@ -218,10 +219,15 @@ bool LevelMapScreen::networkAllows(int level) const {
     return true;
 }
 
+// The map is leaving: its home button goes quiet too. A boss's fight is already up, and
+// leaving for the start screen now would leave that fight running behind it.
 void LevelMapScreen::chooseCard(engine::Node& card) {
     Main::PlayClick("raw/cardnewgame");
     levelButtonObject = card.ref();
     card.getComponent<engine::ui::Button>()->interactable = false;
+    if (engine::Node* panel = node().childNamed("aControlPanel"))
+        if (engine::Node* home = panel->getComponent<ControlPanel_Script>()->myHomeButtonObject)
+            home->getComponent<engine::ui::Button>()->interactable = false;
     for (const auto& child : aViewport->children())
         if (child.get() != &card) child->destroy();
 }

@@ -343,6 +343,36 @@ TEST(CardMap, HomeLeadsBackToTheStartScreen) {
     EXPECT_TRUE(Main::StartScreen_Object);
 }
 
+struct LeavingCase {
+    int storedLevel;
+    int card;
+    const char* next;  // the one screen that follows the map
+};
+
+void PrintTo(const LeavingCase& c, std::ostream* os) { *os << "card " << c.card; }
+
+class MapLeaving : public ::testing::TestWithParam<LeavingCase> {};
+
+// Home pressed while the chosen card swells: the map is already on its way out, and a boss's
+// fight already up, so the press changes nothing and exactly one screen follows.
+TEST_P(MapLeaving, HomeTakesNoPressOnceACardIsChosen) {
+    const LeavingCase& c = GetParam();
+    CardWorld world;
+    auto& map = world.openMap(c.storedLevel);
+    world.tap(cardNumbered(map, c.card));
+    world.tap(world.node("myHomeButtonObject"));
+    world.runFrames(20);
+
+    EXPECT_FALSE(Main::StartScreen_Object);
+    EXPECT_FALSE(Main::MainCardPlayScreen_Object);
+    ASSERT_EQ(world.scene.roots().size(), 1u);
+    EXPECT_EQ(world.scene.roots().front()->name, c.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, MapLeaving, ::testing::Values(
+    LeavingCase{6, 7, "FightPlayScreen"},  // the current boss
+    LeavingCase{3, 2, "CardPlayScreen"}));  // a done level
+
 struct NetworkCase {
     int card;
     bool online;
