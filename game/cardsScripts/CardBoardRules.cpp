@@ -1,9 +1,11 @@
 #include "game/cardsScripts/CardBoardRules.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/core/Random.h"
+#include "game/mainScripts/ControlPanel_Script.h"
 
 namespace talune {
 namespace {
@@ -11,6 +13,11 @@ namespace {
 constexpr int kFaceCount = 45;
 constexpr int kMissingFace = 33;
 constexpr int kPairsDealt = 18;
+// Above this height over width a screen has room for more rows than columns.
+constexpr float kTallScreenRatio = 1.75f;
+constexpr float kCardGap = 0.005f;     // of the layer's width, taken off every card
+constexpr float kLeftMargin = 0.0125f;  // of the layer's width
+constexpr float kCardHeightShare = 1.5f;  // of the card's width
 
 // For every place in turn, a swap with a place picked at random among all of them.
 void shuffle(std::vector<std::string>& names) {
@@ -20,17 +27,38 @@ void shuffle(std::vector<std::string>& names) {
 
 } // namespace
 
-// Levels 40 and up on a less tall screen lay out 7 cards a row. 28 cards make four full rows
-// of cards 1.5 times as high as wide, about W / 7 wide: the last row's lower edge lies 0.565 W
-// below the middle of the layer, so every layer at least 1.13 times as tall as wide shows the
-// whole board (every portrait phone and tablet). Five rows would need 1.55 and cut the board
-// on 4:3 and 3:2 screens. The square layer of a landscape window cuts only the lower edge of
-// the last row, with every card's middle still on screen.
-BoardShape boardShapeFor(int level, bool tallScreen) {
+BoardGrid boardGridFor(const BoardShape& shape, float layerWidth, float layerHeight) {
+    BoardGrid grid;
+    grid.cardPerRow = shape.cardPerRow;
+    grid.layerWidth = layerWidth;
+    grid.cardWidth = layerWidth / static_cast<float>(shape.cardPerRow) - layerWidth * kCardGap;
+    grid.cardHeight = grid.cardWidth * kCardHeightShare;
+    const int rows = (shape.cardCount + shape.cardPerRow - 1) / shape.cardPerRow;
+    const float lowestEdge = grid.centreOf((rows - 1) * shape.cardPerRow).y - grid.cardHeight / 2;
+    const float homeCornerTop = layerHeight / ControlPanel_Script::kCornerButtonsPerHeight - layerHeight / 2;
+    grid.lift = std::max(0.0f, homeCornerTop - lowestEdge);
+    return grid;
+}
+
+engine::Vec2 BoardGrid::centreOf(int index) const {
+    const auto column = static_cast<float>(index % cardPerRow), row = static_cast<float>(index / cardPerRow);
+    return {layerWidth * kLeftMargin + cardWidth * 0.5f + cardWidth * column - layerWidth * 0.5f,
+            cardHeight / 1.3f - cardHeight * row + lift};
+}
+
+// Levels 40 and up on a less tall screen lay out 7 cards a row: 28 cards, four full rows,
+// where those rows clear the home button's corner (layers at least about 1.3 times as tall
+// as wide: every portrait phone and tablet), and 20 cards, three rows, on the square layer of
+// a landscape window, where a fourth row would run off the bottom and under the home button
+// (five rows would not fit even 4:3 and 3:2 screens).
+BoardShape boardShapeFor(int level, float heightOverWidth) {
+    const bool tallScreen = heightOverWidth > kTallScreenRatio;
     if (level <= 4) return tallScreen ? BoardShape{8, 4} : BoardShape{10, 5};
     if (level <= 9) return {10, 5};
     if (level <= 39) return tallScreen ? BoardShape{12, 4} : BoardShape{18, 6};
-    return tallScreen ? BoardShape{20, 5} : BoardShape{28, 7};
+    if (tallScreen) return {20, 5};
+    const BoardShape fourRows{28, 7};
+    return boardGridFor(fourRows, 1, heightOverWidth).lift > 0 ? BoardShape{20, 7} : fourRows;
 }
 
 std::vector<std::string> faceNames() {

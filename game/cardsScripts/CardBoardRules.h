@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace talune {
 
 // The rules that make one level of the memory card board what it is.
@@ -12,9 +14,25 @@ struct BoardShape {
     friend bool operator==(const BoardShape&, const BoardShape&) = default;
 };
 
-// Cards and cards per row for level `level` (1 or more). A tall screen (height over width
-// above 1.75) has room for fewer cards across and more rows down.
-BoardShape boardShapeFor(int level, bool tallScreen);
+// Cards and cards per row for level `level` (1 or more) on a layer `heightOverWidth` times
+// as tall as wide. A tall screen (above 1.75) has room for fewer cards across and more rows
+// down.
+BoardShape boardShapeFor(int level, float heightOverWidth);
+
+// Where the cards of a board lie on its layer (centre (0, 0), y up): each a little narrower
+// than its column and 1.5 times as high as wide, in rows from a little above the middle down.
+// Where the last row would reach into the home button's corner, at the bottom, every row is
+// lifted just clear of it, so that a tap on a card never leaves the board.
+struct BoardGrid {
+    int cardPerRow = 1;
+    float layerWidth = 0;
+    float cardWidth = 0, cardHeight = 0;
+    float lift = 0;  // added to the height of every row
+
+    engine::Vec2 centreOf(int index) const;
+};
+
+BoardGrid boardGridFor(const BoardShape& shape, float layerWidth, float layerHeight);
 
 // The 45 faces, "card0" to "card45" without "card33", in ascending order.
 std::vector<std::string> faceNames();

@@ -15,8 +15,6 @@
 namespace talune {
 namespace {
 
-// Above this height over width a screen has room for more rows than columns.
-constexpr float kTallScreenRatio = 1.75f;
 constexpr int kFirstLevelWithAdvertLoad = 3;
 constexpr int kFirstLevelWithAdvertShow = 5;
 constexpr double kWinDelaySeconds = 0.2;
@@ -43,7 +41,7 @@ void CardPlayScreen_Script::startNewCardGame() {
 void CardPlayScreen_Script::start() {
     takeLayer();
     cardsObjectsArray.clear();
-    const BoardShape shape = boardShapeFor(gameLevel, canvasHeight / canvasWidth > kTallScreenRatio);
+    const BoardShape shape = boardShapeFor(gameLevel, canvasHeight / canvasWidth);
     cardCount = shape.cardCount;
     cardPerRow = shape.cardPerRow;
     const std::vector<std::string> faces = dealBoard(cardCount);
@@ -60,18 +58,14 @@ void CardPlayScreen_Script::takeLayer() {
     canvasWidth = layer.width();
 }
 
-// The cards fill the width row by row, with a small margin on the left, from a little above
-// the middle of the screen down; each is one and a half times as high as wide.
 void CardPlayScreen_Script::createCards(const std::vector<std::string>& faces) {
-    const float w = canvasWidth;
-    const float width = w / static_cast<float>(cardPerRow) - w * 0.005f;
-    const float height = width * 1.5f;
-    for (int k = 0; k < cardCount; ++k) createCard(k, faces[static_cast<std::size_t>(k)], width, height);
-    createTitle(height);
+    const BoardGrid grid = boardGridFor({cardCount, cardPerRow}, canvasWidth, canvasHeight);
+    for (int k = 0; k < cardCount; ++k) createCard(k, faces[static_cast<std::size_t>(k)], grid);
+    createTitle(grid.cardHeight);
 }
 
-void CardPlayScreen_Script::createCard(int index, const std::string& face, float width, float height) {
-    const int column = index % cardPerRow, row = index / cardPerRow;
+void CardPlayScreen_Script::createCard(int index, const std::string& face, const BoardGrid& grid) {
+    const float width = grid.cardWidth, height = grid.cardHeight;
     engine::Node& card = engine::Node::create("card" + std::to_string(index), &node());
     auto& object = card.addComponent<CardObject>();
     cardsObjectsArray.push_back(&card);
@@ -82,8 +76,8 @@ void CardPlayScreen_Script::createCard(int index, const std::string& face, float
     object.card_image = &card.addComponent<engine::ui::Image>();
     object.card_image->setSprite("drawable/" + card_imgCoverName);
     card.size = {width, height};
-    card.localPosition = {canvasWidth * 0.0125f + width * 0.5f + width * static_cast<float>(column) - canvasWidth * 0.5f,
-                          height / 1.3f - height * static_cast<float>(row), 0};
+    const engine::Vec2 centre = grid.centreOf(index);
+    card.localPosition = {centre.x, centre.y, 0};
     object.card_width = card.size.x;
 
     // The frame's border keeps one size on screen whatever the display's density.

@@ -7,6 +7,8 @@
 
 namespace talune {
 
+struct BoardGrid;
+
 // One level of the memory card board: face-down cards laid out in pairs. The player turns
 // two cards at a time; a matching pair stays open, a mismatched one turns back after a short
 // pause, and once every pair is found the level is won: the progress is stored and the card
@@ -44,7 +46,7 @@ public:
 private:
     void takeLayer();
     void createCards(const std::vector<std::string>& faces);
-    void createCard(int index, const std::string& face, float width, float height);
+    void createCard(int index, const std::string& face, const BoardGrid& grid);
     void createTitle(float cardHeight);
     void reportMilestone() const;
     engine::Node* cardNamed(const std::string& name) const;

@@ -43,7 +43,7 @@ void ControlPanel_Script::takeOwnerLayer() {
 
 engine::Node& ControlPanel_Script::createCornerButton(const std::string& name, float x, const std::string& picture,
                                                       engine::ui::Image*& image) {
-    const float s = canvasHeight / 15;
+    const float s = canvasHeight / kCornerButtonsPerHeight;
     engine::Node& corner = engine::Node::create(name, &theMain->node());
     corner.size = {s, s};
     corner.localPosition = {x, s / 2 - canvasHeight / 2, 0};
@@ -60,14 +60,14 @@ void ControlPanel_Script::CreateControlPanel_HomeButtons() {
     auto& layer = *thisGameObject->getComponent<engine::ui::UILayer>();
     if (layer.width() / layer.height() > 1) layer.setSize({0.97f * layer.height(), layer.height()});
     takeOwnerLayer();
-    const float s = canvasHeight / 15;
+    const float s = canvasHeight / kCornerButtonsPerHeight;
     myHomeButtonObject = &createCornerButton("myHomeButtonObject", canvasWidth / 2 - s / 2, "drawable/langbutton",
                                              myHomeButtonImage);
 }
 
 void ControlPanel_Script::CreateControlPanel_SettingButtons() {
     takeOwnerLayer();
-    const float s = canvasHeight / 15;
+    const float s = canvasHeight / kCornerButtonsPerHeight;
     mySettingButtonObject = &createCornerButton("mySettingButtonObject", s / 2 - canvasWidth / 2,
                                                 "drawable/langbutton2", mySettingButtonImage);
     createLanguageMenu();

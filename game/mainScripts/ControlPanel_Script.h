@@ -20,6 +20,9 @@ public:
     // The panel of an owner screen: a child node "aControlPanel" serving the owner, with the
     // owner's node name as the view its home button leaves.
     static ControlPanel_Script& attachTo(engine::Node& owner);
+    // A corner button is square, its side this many times smaller than the owner layer's
+    // height.
+    static constexpr float kCornerButtonsPerHeight = 15;
 
     engine::Node* thisGameObject = nullptr;
     std::string goToView;

@@ -13,19 +13,31 @@ namespace {
 
 struct ShapeCase {
     int level;
-    int width, height;
+    int width, height;  // of the window
     int cards, perRow;
     const char* cover;
+    float lift = 0;     // of every row, clear of the home button
 };
 
 void PrintTo(const ShapeCase& c, std::ostream* os) {
     *os << "level " << c.level << " on " << c.width << "x" << c.height;
 }
 
+struct Box {
+    float left, right, bottom, top;
+    explicit Box(const engine::Node& node)
+        : left(node.localPosition.x - node.size.x / 2), right(node.localPosition.x + node.size.x / 2),
+          bottom(node.localPosition.y - node.size.y / 2), top(node.localPosition.y + node.size.y / 2) {}
+    bool overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
 class BoardShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 // Cards fill the rows from the left, each 1.5 times as high as wide, and the whole board
-// lies on the screen.
+// lies on the screen (a landscape window's square), under the title and clear of the home
+// button, so that no tap meant for a card leaves the board.
 TEST_P(BoardShapes, LevelAndScreenShapeGiveTheBoard) {
     const ShapeCase& c = GetParam();
     CardWorld world(c.width, c.height);
@@ -35,8 +47,12 @@ TEST_P(BoardShapes, LevelAndScreenShapeGiveTheBoard) {
     EXPECT_EQ(board.card_imgCoverName, c.cover);
     ASSERT_EQ(board.cardsObjectsArray.size(), static_cast<std::size_t>(c.cards));
 
-    const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+    const float w = static_cast<float>(std::min(c.width, c.height)), h = static_cast<float>(c.height);
+    EXPECT_EQ(board.canvasWidth, w);
     const float cardWidth = w / static_cast<float>(c.perRow) - w * 0.005f;
+    const Box home(world.node("myHomeButtonObject"));
+    const engine::Node& title = *board.node().childNamed("myText");
+    const float titleTextBottom = title.localPosition.y - static_cast<float>(title.getComponent<engine::ui::Text>()->fontSize) / 2;
     for (int k = 0; k < c.cards; ++k) {
         const engine::Node& card = *board.cardsObjectsArray[static_cast<std::size_t>(k)];
         SCOPED_TRACE(card.name);
@@ -46,11 +62,13 @@ TEST_P(BoardShapes, LevelAndScreenShapeGiveTheBoard) {
         EXPECT_EQ(imageOf(card).spritePath(), std::string("drawable/") + c.cover);
         const float row = static_cast<float>(k / c.perRow), column = static_cast<float>(k % c.perRow);
         EXPECT_NEAR(card.localPosition.x, w * 0.0125f + cardWidth * (column + 0.5f) - w / 2, 1e-3);
-        EXPECT_NEAR(card.localPosition.y, cardWidth * 1.5f / 1.3f - cardWidth * 1.5f * row, 1e-3);
-        EXPECT_GE(card.localPosition.x - card.size.x / 2, -w / 2);
-        EXPECT_LE(card.localPosition.x + card.size.x / 2, w / 2);
-        EXPECT_GE(card.localPosition.y - card.size.y / 2, -h / 2);
-        EXPECT_LE(card.localPosition.y + card.size.y / 2, h / 2);
+        EXPECT_NEAR(card.localPosition.y, cardWidth * 1.5f / 1.3f - cardWidth * 1.5f * row + c.lift, 1e-2);
+        const Box box(card);
+        EXPECT_GE(box.left, -w / 2);
+        EXPECT_LE(box.right, w / 2);
+        EXPECT_GE(box.bottom, -h / 2);
+        EXPECT_LE(box.top, titleTextBottom);
+        EXPECT_FALSE(box.overlaps(home));
     }
 }
 
@@ -65,10 +83,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, BoardShapes, ::testing::Values(
     ShapeCase{10, kTallWidth, kTallHeight, 12, 4, "cover1"},
     ShapeCase{10, kLessTallWidth, kLessTallHeight, 18, 6, "cover1"},
     ShapeCase{39, kLessTallWidth, kLessTallHeight, 18, 6, "cover8"},
-    ShapeCase{40, kTallWidth, kTallHeight, 20, 5, "cover9"},
+    // Four rows of five reach 431.3 below the middle of a 16:9 layer, and its home button
+    // 416: lifted by the difference. A taller phone needs no lift.
+    ShapeCase{40, kTallWidth, kTallHeight, 20, 5, "cover9", 15.33f},
+    ShapeCase{40, 540, 1170, 20, 5, "cover9"},
     ShapeCase{40, kLessTallWidth, kLessTallHeight, 28, 7, "cover9"},
     ShapeCase{40, 768, 1024, 28, 7, "cover9"},  // a 4:3 tablet
-    ShapeCase{400, kLessTallWidth, kLessTallHeight, 28, 7, "cover9"}));
+    ShapeCase{400, kLessTallWidth, kLessTallHeight, 28, 7, "cover9"},
+    // A landscape window plays on a square: three rows of seven for the later levels.
+    ShapeCase{1, 960, 540, 10, 5, "cover7"},
+    ShapeCase{10, 960, 540, 18, 6, "cover1"},
+    ShapeCase{40, 960, 540, 20, 7, "cover9"},
+    ShapeCase{40, 1000, 800, 20, 7, "cover9"}));
 
 TEST(CardBoard, EachCardHasAFrameAndTheTitleStandsAboveThem) {
     CardWorld world;
