@@ -237,9 +237,20 @@ void LevelMapScreen::update() {
         const float growth = static_cast<float>(static_cast<int>(cardWidth * 0.5f));
         chosen->size = chosen->size + engine::Vec2{growth, growth};
     }
-    if (engine::input().pointerHeld()) {
+    if (pressed()) {
         if (engine::Node* popup = popupPhotoBackground.get()) popup->destroy();
     }
+}
+
+// A finger, or a key that presses or goes back: the popup hides every button, so a player
+// without a pointer has only those keys to close it with.
+bool LevelMapScreen::pressed() {
+    const engine::Input& input = engine::input();
+    if (input.pointerHeld()) return true;
+    using engine::Key;
+    for (Key key : {Key::Return, Key::KeypadEnter, Key::Accept, Key::Escape})
+        if (input.keyDown(key)) return true;
+    return false;
 }
 
 } // namespace talune

@@ -38,7 +38,7 @@ public:
     engine::Node* aViewport = nullptr;               // the scroll content "Content2"
     engine::Ref<engine::Node> levelButtonObject;     // the card chosen to leave the map by
 
-    // Swells the chosen card and closes the popup on a press.
+    // Swells the chosen card and closes the popup on a press, of the pointer or of a key.
     void update() override;
 
 protected:
@@ -88,6 +88,7 @@ private:
     void rememberScrollOffset();
     // Each of the two network events goes out once per device, for both maps together.
     bool networkAllows(int level) const;
+    static bool pressed();
 
     LevelMapLook look_;
 };

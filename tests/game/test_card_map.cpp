@@ -313,6 +313,36 @@ TEST(CardMap, AReachedPhotoShowsInAPopupThatTheNextPressCloses) {
     EXPECT_EQ(cardNames(map).size(), 10u);
 }
 
+struct KeyCase {
+    engine::Key key;
+    const char* name;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class PopupKeys : public ::testing::TestWithParam<KeyCase> {};
+
+// The popup covers every button, so without a pointer a key that presses or goes back is
+// the only way out of it.
+TEST_P(PopupKeys, AKeyThatPressesOrGoesBackClosesThePopup) {
+    CardWorld world;
+    auto& map = world.openMap(6);
+    world.tap(cardNumbered(map, 3));
+    ASSERT_TRUE(map.popupPhotoBackground);
+
+    engine::input().keyPress(GetParam().key);
+    world.runFrames(1);
+    engine::input().keyRelease(GetParam().key);
+    world.runFrames(1);
+    EXPECT_FALSE(map.popupPhotoBackground);
+    EXPECT_FALSE(map.levelButtonObject);
+    EXPECT_TRUE(Main::MainCardPlayScreen_Object);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PopupKeys, ::testing::Values(
+    KeyCase{engine::Key::Return, "Return"}, KeyCase{engine::Key::KeypadEnter, "KeypadEnter"},
+    KeyCase{engine::Key::Accept, "a controller's A"}, KeyCase{engine::Key::Escape, "Escape"}));
+
 TEST(CardMap, TheCurrentBossOpensItsFightAndTheMapGivesWay) {
     CardWorld world;
     auto& map = world.openMap(6);
