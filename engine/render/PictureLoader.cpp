@@ -3,6 +3,11 @@
 #include <SDL2/SDL.h>
 
 namespace engine::render {
+namespace {
+
+constexpr int kThreads = 2;
+
+} // namespace
 
 PictureLoader::~PictureLoader() {
     {
@@ -11,14 +16,15 @@ PictureLoader::~PictureLoader() {
         queue_.clear();
     }
     wake_.notify_all();
-    if (thread_.joinable()) thread_.join();
+    for (std::thread& thread : threads_) thread.join();
     for (auto& [ticket, result] : results_)
         if (result.surface) SDL_FreeSurface(result.surface);
 }
 
 PictureLoader::Ticket PictureLoader::request(std::filesystem::path file, std::optional<PixelSize> fit) {
     std::lock_guard lock(mutex_);
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    if (threads_.empty())
+        for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { run(); });
     const Ticket ticket = next_++;
     queue_.push_back({ticket, std::move(file), fit});
     wanted_[ticket] = true;
@@ -55,7 +61,7 @@ void PictureLoader::dropAll() {
     std::unique_lock lock(mutex_);
     queue_.clear();
     wanted_.clear();
-    finished_.wait(lock, [&] { return !busy_; });
+    finished_.wait(lock, [&] { return busy_ == 0; });
     for (auto& [ticket, result] : results_)
         if (result.surface) SDL_FreeSurface(result.surface);
     results_.clear();
@@ -68,7 +74,7 @@ void PictureLoader::run() {
         if (stopping_) return;
         Job job = std::move(queue_.front());
         queue_.pop_front();
-        busy_ = true;
+        ++busy_;
         lock.unlock();
         Result result;
         try {
@@ -77,7 +83,7 @@ void PictureLoader::run() {
             result.error = e.what();
         }
         lock.lock();
-        busy_ = false;
+        --busy_;
         if (wanted_.count(job.ticket)) results_[job.ticket] = result;
         else if (result.surface) SDL_FreeSurface(result.surface);
         finished_.notify_all();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/render/PictureFile.h"
 
@@ -15,8 +16,9 @@ struct SDL_Surface;
 
 namespace engine::render {
 
-// Decodes picture files on a thread of its own, so that a picture wanted a few frames from
-// now costs the frame that shows it nothing. Asked for and handed over on the main thread;
+// Decodes picture files on two threads of its own, so that a picture wanted a few frames
+// from now costs the frame that shows it nothing; two, because a screen that opens often
+// wants several at once (the slot view's thumbnails). Asked for and handed over on the main thread;
 // a decode that is asked for before it is done is waited for, so what a frame draws never
 // depends on how fast the thread was.
 class PictureLoader {
@@ -28,7 +30,7 @@ public:
     };
 
     PictureLoader() = default;
-    ~PictureLoader();  // waits for the decode under way; frees what was not handed over
+    ~PictureLoader();  // waits for the decodes under way; frees what was not handed over
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
 
@@ -38,7 +40,7 @@ public:
     Result take(Ticket ticket);
     // Forgets the ticket: its pixels are freed once decoded.
     void drop(Ticket ticket);
-    // Drops every ticket and waits until the thread is idle.
+    // Drops every ticket and waits until the threads are idle.
     void dropAll();
 
 private:
@@ -55,9 +57,9 @@ private:
     std::map<Ticket, Result> results_;
     std::map<Ticket, bool> wanted_;  // asked for and not yet taken or dropped
     Ticket next_ = 1;
-    bool busy_ = false;
+    int busy_ = 0;  // threads decoding now
     bool stopping_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 } // namespace engine::render

@@ -73,8 +73,13 @@ void Renderer::readyHiddenTexts(const Scene& scene, Uint64 started) {
         const bool goOn = eachHiddenText(layer->node(), false, [&](const ui::Text& text, const Node& node) {
             const ui::TextLayout& layout = text.layout(node.size, metrics_);
             const ui::FontKey font{text.fontPath, layout.fontSize, text.style};
-            for (const std::string& line : layout.lines)
-                if (!textures_.holdsLine(font, line)) textures_.textLine(font, line);
+            // A long text has many lines: the time is looked at after each, so that one
+            // text cannot take the frame well past the bound.
+            for (const std::string& line : layout.lines) {
+                if (textures_.holdsLine(font, line)) continue;
+                textures_.textLine(font, line);
+                if (millisSince(started) >= kWarmForMs) return false;
+            }
             return millisSince(started) < kWarmForMs;
         });
         if (!goOn) return;

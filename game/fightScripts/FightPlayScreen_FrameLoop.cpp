@@ -7,8 +7,6 @@
 namespace talune {
 namespace {
 
-// An attack that lasts this many frames gets through: the fight is lost.
-constexpr int kLossFrames = 81;
 // A hit picture fades out over about 100 frames.
 constexpr float kFadePerFrame = 0.01f;
 constexpr float kKeyStep = 10;

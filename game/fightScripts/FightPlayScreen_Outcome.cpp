@@ -17,7 +17,6 @@ namespace talune {
 namespace {
 
 constexpr float kReloadingAlpha = 0.3f;
-constexpr float kHitPictureHeightFactor = 1.5f;
 // The last attack of a fight comes after exactly 2 s, so the winning hit is never rushed.
 constexpr int kLastAttackDelay = 200;
 constexpr double kCardMapReturnSeconds = 2;

@@ -102,6 +102,17 @@ void FightPlayScreen_Script::buildLayout() {
     titleText.fontSize = static_cast<int>(w / 12 * Main::aFontSize);
 
     createGunButton();
+    expectGrowingPictures();
+}
+
+// The enemy grows a little every frame of its attack, and a hit picture takes the enemy's
+// size at the hit. Decoded only as large as they were drawn so far, each would be decoded
+// anew several times while the attack runs, a frame's time each. Both are decoded ahead,
+// once, as large as an attack that is never answered lets the enemy grow.
+void FightPlayScreen_Script::expectGrowingPictures() {
+    const float largest = canvasWidth + static_cast<float>(kLossFrames - attackTimerStart()) * screenRatio;
+    theMain->expectPicture({aEnemyImage, {largest, largest}, true});
+    theMain->expectPicture({killedImageAction, {largest, largest * kHitPictureHeightFactor}, true});
 }
 
 // The fire button stands where the story's first option stands, under the player's thumb.

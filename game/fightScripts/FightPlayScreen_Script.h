@@ -55,10 +55,16 @@ public:
     void update() override;
 
 private:
+    // An attack that lasts this many frames gets through: the fight is lost.
+    static constexpr int kLossFrames = 81;
+    // A hit picture is as wide as the enemy it hit and this much taller.
+    static constexpr float kHitPictureHeightFactor = 1.5f;
+
     // Layout.
     void buildLayout();
     void removeLayout();
     void createGunButton();
+    void expectGrowingPictures();
 
     // Firing and the outcome.
     engine::Node& leaveHitPicture();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -22,13 +23,16 @@ void openStartScreen(double clickDelaySeconds = 0);
 // The slot view, an overlay of the screen given as its owner. When it closes it tells the
 // owner whether a slot was chosen (and stored as the current one).
 void openSlotView(engine::Node& owner, std::function<void(bool slotChosen)> closed);
+// Has the slot view's pictures decoded ahead for an owner that may open it soon, so that
+// the frame that opens it does not wait for them.
+void expectSlotView(engine::Node& owner);
 
 // The story screen on the current save slot, built at once.
 void openStoryScreen();
-// The picture and the sound of the page it opens with (resource paths; empty for none): an
-// opener that waits before it opens the story can have them decoded meanwhile.
+// The pictures and the sound of the page it opens with (resource paths; the sound empty for
+// none): an opener that waits before it opens the story can have them decoded meanwhile.
 struct StoryOpening {
-    std::string picture;
+    std::vector<std::string> pictures;
     std::string sound;
 };
 StoryOpening storyOpening();

@@ -28,12 +28,12 @@ std::string backgroundPicture(int number) { return "drawable/firstscreenbackgrou
 std::string waitingPicture(int number) { return "drawable/loading_firstscreen_" + std::to_string(number); }
 
 // Shows picture `number` of an animation of `count`, with the one after it decoded ahead,
-// and `followedBy` as well: the picture of what comes after the animation, if any.
+// and `followedBy` as well: the pictures of what comes after the animation, if any.
 void showPicture(engine::ui::Image& image, std::string (*picture)(int), int number, int count,
-                 const std::string& followedBy = "") {
+                 const std::vector<std::string>& followedBy = {}) {
     image.setSprite(picture(number));
     image.upcomingSprites = {picture(nextPictureNumber(number, count))};
-    if (!followedBy.empty()) image.upcomingSprites.push_back(followedBy);
+    image.upcomingSprites.insert(image.upcomingSprites.end(), followedBy.begin(), followedBy.end());
 }
 
 } // namespace
@@ -72,6 +72,9 @@ void StartScreen_Script::start() {
     waitingAnimationBackground->getComponent<engine::ui::Image>()->color = {0, 0, 0, 1};
     waitingAnimationImage = &createCover("waitingAnimationImage", waitingPicture(waittingAnimationCountUp));
     waitingAnimationImage->getComponent<engine::ui::Image>()->preserveAspect = true;
+    // The story's button opens the slot view over this screen: its thumbnails are decoded
+    // while the player looks at the start screen.
+    expectSlotView(self);
 }
 
 void StartScreen_Script::createModeButton(const std::string& name, float y, const std::string& label,
@@ -130,7 +133,7 @@ void StartScreen_Script::showNextBackgroundPicture() {
 void StartScreen_Script::showNextWaitingPicture() {
     waittingAnimationCountUp = nextPictureNumber(waittingAnimationCountUp, kWaitingPictures);
     showPicture(*waitingAnimationImage->getComponent<engine::ui::Image>(), waitingPicture, waittingAnimationCountUp,
-                kWaitingPictures, storyPicture_);
+                kWaitingPictures, storyPictures_);
 }
 
 void StartScreen_Script::changeScreen() {
@@ -145,10 +148,10 @@ void StartScreen_Script::changeScreen() {
             updateWaittingAnimation_count = 1;
             // The story's first picture and sound are decoded while the animation plays.
             const StoryOpening opening = storyOpening();
-            storyPicture_ = opening.picture;
+            storyPictures_ = opening.pictures;
             if (!opening.sound.empty()) engine::audio().clipAhead(opening.sound);
             showPicture(*waitingAnimationImage->getComponent<engine::ui::Image>(), waitingPicture,
-                        waittingAnimationCountUp, kWaitingPictures, storyPicture_);
+                        waittingAnimationCountUp, kWaitingPictures, storyPictures_);
             invoke(&StartScreen_Script::changeScreen, kStoryWaitSeconds);
             return;
         }

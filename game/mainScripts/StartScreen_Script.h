@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -49,7 +50,7 @@ private:
     void openWebSite();
 
     engine::ui::UILayer* layer_ = nullptr;
-    std::string storyPicture_;  // what the story opens with, once a slot is chosen
+    std::vector<std::string> storyPictures_;  // what the story opens with, once a slot is chosen
 };
 
 } // namespace talune

@@ -214,7 +214,7 @@ StoryOpening storyOpening() {
     const engine::SettingsStore& settings = settingsStore();
     const int stored = settings.getInt(slotStepKey(settings.getString("SelectedSlotName")));
     const std::string step = std::to_string(stepAfterInputSkip(resumedStep(stored), settings.hasKey("Skip-Input")));
-    return {stepPicture(Main::storyDictionaryConfig, step), stepSound(Main::storyDictionaryConfig, step)};
+    return {stepOpeningPictures(Main::storyDictionaryConfig, step), stepSound(Main::storyDictionaryConfig, step)};
 }
 
 // The last hit stays on screen in place of the story picture, without drifting, until the

@@ -241,9 +241,8 @@ std::vector<std::string> PlayScreen_Script::picturesAfter(const StepColumns& ste
     std::vector<std::string> pictures;
     for (const std::string& next : {step.action1, step.action2, shake_action, std::to_string(sleepAction)}) {
         if (next == "0") continue;
-        const std::string picture = stepPicture(*storyDictionaryConfig, next);
-        if (!picture.empty() && std::find(pictures.begin(), pictures.end(), picture) == pictures.end())
-            pictures.push_back(picture);
+        for (const std::string& picture : stepOpeningPictures(*storyDictionaryConfig, next))
+            if (std::find(pictures.begin(), pictures.end(), picture) == pictures.end()) pictures.push_back(picture);
     }
     return pictures;
 }

@@ -167,16 +167,21 @@ void SelectSlot_Script::SelectButton(engine::Node* clickedObject) {
     node().destroy();
 }
 
-void openSlotView(engine::Node& owner, std::function<void(bool slotChosen)> closed) {
-    // The view builds itself in the next frame: its pictures are decoded meanwhile.
-    if (auto* layer = owner.getComponent<engine::ui::UILayer>()) {
-        const engine::Vec2 row = rowSize(menuSize(layer->width(), layer->height()));
-        for (int i = 0; i < kSlotCount; ++i) {
-            const SlotProgress progress = progressOf(i);
-            if (progress.framed) layer->expectPicture({kSlotFrame, frameBox(row)});
-            layer->expectPicture({"drawable/" + progress.picture, pictureBox(row), true});
-        }
+void expectSlotView(engine::Node& owner) {
+    auto* layer = owner.getComponent<engine::ui::UILayer>();
+    if (!layer) return;
+    const engine::Vec2 row = rowSize(menuSize(layer->width(), layer->height()));
+    for (int i = 0; i < kSlotCount; ++i) {
+        const SlotProgress progress = progressOf(i);
+        if (progress.framed) layer->expectPicture({kSlotFrame, frameBox(row)});
+        layer->expectPicture({"drawable/" + progress.picture, pictureBox(row), true});
     }
+}
+
+void openSlotView(engine::Node& owner, std::function<void(bool slotChosen)> closed) {
+    // The view builds itself in the next frame: its pictures are decoded meanwhile, if its
+    // owner has not had them decoded already.
+    expectSlotView(owner);
     auto& view = engine::Node::create("SelectSlotView_" + owner.name, &owner).addComponent<SelectSlot_Script>();
     view.closed = std::move(closed);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/playScripts/StoryFightRecord.h"
 #include "game/playScripts/StoryText.h"
 
 namespace talune {
@@ -23,6 +24,22 @@ std::string stepPicture(const ContentMap& config, const std::string& step) {
 std::string stepSound(const ContentMap& config, const std::string& step) {
     const std::string name = soundName(lookup(config, step + "-mp3").value_or(""));
     return characterCount(name) >= 2 ? "raw/" + name : "";
+}
+
+std::vector<std::string> stepOpeningPictures(const ContentMap& config, const std::string& step) {
+    std::vector<std::string> pictures;
+    if (std::string picture = stepPicture(config, step); !picture.empty()) pictures.push_back(std::move(picture));
+    const std::string_view load = lookup(config, step + "-textbox_load").value_or("");
+    if (!isStoryFightRecord(load)) return pictures;
+    // Only the pictures are wanted: the numbers are not read, so a bad one reports nothing
+    // before the fight itself reads it.
+    const NumberReaders unread{[](const std::string&) { return 0; }, [](const std::string&) { return 0.0f; }};
+    try {
+        const FightSettings fight = parseStoryFightRecord(load, unread);
+        pictures.insert(pictures.end(), {fight.aEnemyImage, fight.aGunButtonImage, fight.killedImageAction});
+    } catch (const StoryFightRecordError&) {
+    }
+    return pictures;
 }
 
 int stepAfterInputSkip(int step, bool skipInput) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "game/mainScripts/ContentTable.h"
 
@@ -26,6 +27,10 @@ int stepAfterInputSkip(int step, bool skipInput);
 std::string stepPicture(const ContentMap& config, const std::string& step);
 // The same for the sound a step plays as it is shown.
 std::string stepSound(const ContentMap& config, const std::string& step);
+// The pictures a step shows as it opens, for decoding them ahead: its own picture and, for
+// a step that opens a fight, the fight's enemy, fire button and hit picture. A fight record
+// that cannot be read adds nothing (the step itself reports it when it opens).
+std::vector<std::string> stepOpeningPictures(const ContentMap& config, const std::string& step);
 
 // Steps whose first arrival on a device is reported once.
 bool isMilestoneStep(int step);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/mainScripts/ValueParsing.h"
 #include "game/playScripts/StoryFightRecord.h"
+#include "game/playScripts/StoryRules.h"
 
 using namespace talune;
 
@@ -90,6 +92,23 @@ TEST(StoryFightRecord, TheMarkerMayStandAnywhere) {
     EXPECT_TRUE(isStoryFightRecord("fight_"));
     EXPECT_FALSE(isStoryFightRecord("name"));
     EXPECT_FALSE(isStoryFightRecord(""));
+}
+
+// The pictures a step opens with are decoded ahead of it; a fight's come with the step
+// that opens it, and a fight record that cannot be read must not stop the look-ahead.
+TEST(StoryFightRecord, AStepThatOpensAFightNamesItsPicturesAhead) {
+    const ContentMap config{{"113-image", "cave"},        {"113-textbox_load", kRecord},
+                            {"114-textbox_load", kRecord}, {"115-image", "cave"},
+                            {"115-textbox_load", replaced(kRecord, "\"aEnemyImage\":\"ghost3\",", "")},
+                            {"116-image", "cave"},         {"116-textbox_load", "name"}};
+    const std::vector<std::string> fight{"drawable/ghost3", "drawable/gun1", "drawable/hit2"};
+    std::vector<std::string> withPicture{"drawable/cave"};
+    withPicture.insert(withPicture.end(), fight.begin(), fight.end());
+    EXPECT_EQ(stepOpeningPictures(config, "113"), withPicture);
+    EXPECT_EQ(stepOpeningPictures(config, "114"), fight);
+    EXPECT_EQ(stepOpeningPictures(config, "115"), std::vector<std::string>{"drawable/cave"});
+    EXPECT_EQ(stepOpeningPictures(config, "116"), std::vector<std::string>{"drawable/cave"});
+    EXPECT_TRUE(stepOpeningPictures(config, "117").empty());
 }
 
 } // namespace
