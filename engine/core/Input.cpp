@@ -35,6 +35,10 @@ void Input::keyRelease(Key key) {
     up_[index(key)] = true;
 }
 
+void Input::keyRepeat(Key key) {
+    if (held_[index(key)]) down_[index(key)] = true;
+}
+
 void Input::typeText(const std::string& utf8) { typed_ += utf8; }
 
 Vec3 Input::acceleration() const {

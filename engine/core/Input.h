@@ -28,6 +28,9 @@ public:
     void keyPress(Key key);
     void keyRelease(Key key);
     void typeText(const std::string& utf8);
+    // The system repeats a key held down (Backspace held in a text): it goes down again in
+    // this frame, as if pressed anew. Nothing for a key not held.
+    void keyRepeat(Key key);
     // The key's press in this frame is taken by the engine (it moved or pressed the focus):
     // the game does not see it go down.
     void takeKeyPress(Key key) { down_[index(key)] = false; }

@@ -50,6 +50,27 @@ std::optional<Key> letterKeyOf(SDL_Keycode code) {
     }
 }
 
+// Keys that edit the text of the field that takes the keyboard, beside the typed text: the
+// clipboard pasted (Ctrl+V, Cmd+V, Shift+Insert, a paste key), and Backspace held down
+// deleting on as the system repeats it. True when the key did one of these.
+bool editsText(const SDL_KeyboardEvent& key, Input& in) {
+    const SDL_Keycode code = key.keysym.sym;
+    const Uint16 mod = key.keysym.mod;
+    if ((code == SDLK_v && (mod & (KMOD_CTRL | KMOD_GUI))) || (code == SDLK_INSERT && (mod & KMOD_SHIFT)) ||
+        code == SDLK_PASTE) {
+        if (char* pasted = SDL_GetClipboardText()) {
+            in.typeText(pasted);
+            SDL_free(pasted);
+        }
+        return true;
+    }
+    if (key.repeat && code == SDLK_BACKSPACE) {
+        in.keyRepeat(Key::Backspace);
+        return true;
+    }
+    return false;
+}
+
 std::optional<Key> controllerKeyOf(Uint8 button) {
     switch (button) {
     case SDL_CONTROLLER_BUTTON_A: return Key::Accept;
@@ -144,6 +165,7 @@ bool Display::pollEvents(Scene& scene) {
         case SDL_MOUSEMOTION: in.pointerMove(toScreen(e.motion.x, e.motion.y)); break;
         case SDL_TEXTINPUT: in.typeText(e.text.text); break;
         case SDL_KEYDOWN:
+            if (ui::keyboardFocus() && editsText(e.key, in)) break;
             if (e.key.repeat) break;
             if (auto k = keyOf(e.key.keysym.sym) ? keyOf(e.key.keysym.sym) : letterKeyOf(e.key.keysym.sym)) {
                 if (*k == Key::Fullscreen) toggleFullscreen();

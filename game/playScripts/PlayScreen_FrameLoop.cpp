@@ -4,6 +4,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/text/TextTrim.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -116,7 +117,7 @@ void PlayScreen_Script::followTextEntry() {
     myTextBoxObject->setActive(true);
     myButton1->getComponent<TaluneObject>()->stepAction = std::to_string(textbox_action);
     text1->text = Main::getLangLabel("Done");
-    myButton1->setActive(characterCount(myInputField->text()) >= kEntryDoneCharacters);
+    myButton1->setActive(characterCount(engine::trimBlanks(myInputField->text())) >= kEntryDoneCharacters);
     if (myInputField->isFocused()) {
         textscript0->text = FixArabic(myInputField->text(), false);
         if (textscript0->text == Main::getLangLabel("Click here..")) textscript0->text.clear();

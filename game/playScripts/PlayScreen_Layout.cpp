@@ -3,6 +3,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/text/TextTrim.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Caret.h"
 #include "engine/ui/Image.h"
@@ -162,7 +163,7 @@ void PlayScreen_Script::createTextBox() {
 }
 
 void PlayScreen_Script::onEntryEditEnded() {
-    if (characterCount(textscript0->text) >= 3) return;
+    if (characterCount(engine::trimBlanks(textscript0->text)) >= 3) return;
     textscript0->text = Main::getLangLabel("Click here..");
     myInputField->setText("");
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/text/TextTrim.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -139,11 +140,13 @@ void PlayScreen_Script::enterStep() {
     showStep(step);
 }
 
+// Blanks round an entry are no part of it: a name typed after a space would keep the space
+// in the story's texts, and its first letter small.
 bool PlayScreen_Script::acceptTextEntry() {
     const std::string placeholder = Main::getLangLabel("Click here..");
-    if (characterCount(textscript0->text) < 3 || textscript0->text == placeholder) return false;
+    if (characterCount(engine::trimBlanks(textscript0->text)) < 3 || textscript0->text == placeholder) return false;
     storyStep = textbox_action;
-    std::string entry = myInputField->text();
+    std::string entry(engine::trimBlanks(myInputField->text()));
     if (textbox_save == "name" && characterCount(entry) > 3) entry = withCapitalFirstLetter(entry, gamelanguage);
     engine::SettingsStore& settings = settingsStore();
     settings.setString(slotEntryKey(textbox_save, slotName), entry);

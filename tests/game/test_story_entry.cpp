@@ -93,6 +93,39 @@ TEST(StoryEntry, AnEntryTakesTwentyCharactersAtMost) {
     EXPECT_EQ(story.myInputField->text(), "Mira Lee the very l\xc3\xa9");
 }
 
+TEST(StoryEntry, BlanksRoundAnEntryAreNoPartOfIt) {
+    struct Case {
+        const char* what;
+        std::u32string typed;
+        bool done;          // "Done" offered
+        const char* stored; // after pressing it, or nullptr: the entry ends with Return
+    };
+    const Case cases[] = {
+        {"a space before the name", U" anna", true, "Anna"},
+        {"spaces after it", U"anna  ", true, "Anna"},
+        {"a name of two words keeps its inner space", U" ann lee ", true, "Ann lee"},
+        {"blanks round a short name", U"  an  ", false, nullptr},
+        {"blanks alone", U"    ", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        StoryWorld world;
+        PlayScreen_Script& story = entryStep(world);
+        world.tap(entryField(story));
+        typeByCharacter(world, c.typed);
+        world.runFrames(1);
+        EXPECT_EQ(story.myButton1->activeSelf(), c.done) << c.what;
+        if (c.stored) {
+            world.tap(*story.myButton1);
+            EXPECT_EQ(world.settings().getString("name_slot1"), c.stored) << c.what;
+            continue;
+        }
+        pressReturn(world);
+        EXPECT_EQ(story.textscript0->text, "Click here..") << c.what << ": the placeholder comes back";
+        story.changeScreen();
+        EXPECT_EQ(world.settings().getInt("step_slot1"), 1) << c.what << ": no entry to take";
+    }
+}
+
 TEST(StoryEntry, ANameIsStoredWithACapitalAndPutIntoTheNextStep) {
     StoryWorld world;
     PlayScreen_Script& story = entryStep(world);
