@@ -15,6 +15,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Renderer.h"
 #include "engine/world/Camera.h"
@@ -30,6 +31,7 @@ namespace {
 using Play = talune::ActionPlayScreen_Script;
 
 constexpr int kLevel = 200;
+constexpr unsigned kSeed = 20260101;
 constexpr int kMinutes = 20;
 constexpr int kFramesPerMinute = 60 * engine::Scene::kFramesPerSecond;
 constexpr int kDrawEvery = 30;
@@ -87,6 +89,8 @@ void keepPlaying(Play& play) {
 
 void BM_ActionLevel200For20Minutes(benchmark::State& state) {
     HeadlessGame game(false);
+    // The same ghosts every run, so that runs before and after a change compare.
+    engine::seedRandom(kSeed);
     Main::aPlatform = "pc";
     Main::setGameLangauge("english");
     for (auto _ : state) {

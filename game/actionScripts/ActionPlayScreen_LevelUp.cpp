@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/TextShaper.h"
 #include "engine/world/BoxCollider.h"
 #include "engine/world/TapTarget.h"
 #include "engine/world/WorldSprite.h"
@@ -26,18 +27,27 @@ using engine::world::TextAnchor;
 constexpr int kAdvertEveryViews = 10;
 constexpr int kFirstAdvertLevel = 5;
 const engine::Color kNewItemColor{1, 0.92156863f, 0.015686275f, 1};
-// A row's half width in its own units (its box), where its texts end, and the share of the
-// screen a title may take.
-constexpr float kRowHalfWidth = 4.2f;
+// Where a row's texts may reach in its own units: inside the rim of its picture, which is
+// 8.2 by 2.3 units with a rounded rim 0.1 thick.
+constexpr float kRowTextRight = 3.95f;
 constexpr float kNameX = -2.86f, kLevelX = 2, kDescriptionX = -4.02f;
 constexpr float kTextGap = 0.1f;
-// Below the name, down to the row's lower edge.
-constexpr float kDescriptionTop = 0.06f, kDescriptionBottom = -1.2f;
+// Below the name, down to the rim's lower edge.
+constexpr float kDescriptionTop = 0.06f, kDescriptionBottom = -1.0f;
 
 ActionItemFields* itemFields(const std::string& key) {
     auto& table = ActionPlayScreen_Script::itemsDictionary;
     const auto found = std::find_if(table.begin(), table.end(), [&](const auto& item) { return item.first == key; });
     return found == table.end() ? nullptr : &found->second;
+}
+
+// "level: " and the number: a right-to-left label arrives in display form, so the number,
+// which ends the text when read, stands on its left, in the digits the label uses.
+std::string itemLevelCaption(int level) {
+    const std::string number = std::to_string(level);
+    const std::string label = Main::getLangLabel("level: ");
+    if (Main::aLangDetecter != "arabic" && Main::aLangDetecter != "persian") return label + number;
+    return engine::shapeForDisplay(number, {.keepDiacritics = false, .hindiDigits = true}) + label;
 }
 
 engine::Node& textNode(engine::Node& parent, const std::string& name, engine::Vec3 position) {
@@ -98,16 +108,15 @@ void ActionPlayScreen_Script::buildOptionRow(engine::Node& view, const std::stri
                   kLevelX - kNameX - kTextGap);
     const int level = Main::SetInte(item[0]) + 1;
     auto& levelText = addActionText(textNode(option, "levelTextGameObject", {kLevelX, 0.56f, 0}),
-                                    level == 1 ? Main::getLangLabel("New !!")
-                                               : Main::getLangLabel("level: ") + std::to_string(level),
+                                    level == 1 ? Main::getLangLabel("New !!") : itemLevelCaption(level),
                                     6, TextAnchor::MiddleLeft);
-    shrinkToWidth(levelText, kRowHalfWidth - kLevelX);
+    shrinkToWidth(levelText, kRowTextRight - kLevelX);
     if (level == 1) levelText.color = kNewItemColor;
     // A description too long for one line goes on in more, in the room below the name; the
     // renderer, which knows the font, shrinks it only where the lines would not fit.
     engine::Node& description = textNode(option, "weaponDesGameObject", {kDescriptionX, kDescriptionTop, 0});
     auto& text = addActionText(description, item[1], 5.5f, TextAnchor::UpperLeft);
-    text.fitBox = {kRowHalfWidth - kDescriptionX, kDescriptionTop - kDescriptionBottom};
+    text.fitBox = {kRowTextRight - kDescriptionX, kDescriptionTop - kDescriptionBottom};
 }
 
 void ActionPlayScreen_Script::applyItem(const std::string& key) {

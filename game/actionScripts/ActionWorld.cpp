@@ -114,7 +114,7 @@ float localRoomToScreenSide(const engine::Node& node) {
 
 void fitTitle(engine::world::WorldText& title) {
     constexpr float kScreenShare = 0.94f;
-    shrinkToWidth(title, 2 * kScreenShare * localRoomToScreenSide(title.node()));
+    shrinkToWidth(title, std::min(kViewInnerWidth, 2 * kScreenShare * localRoomToScreenSide(title.node())));
 }
 
 // A point drawn uniformly in the unit disc, carried out to its rim; the centre itself, which

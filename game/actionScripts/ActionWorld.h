@@ -45,7 +45,12 @@ void shrinkToWidth(engine::world::WorldText& text, float width);
 // from its origin: what a text centred on it may use on each side.
 float localRoomToScreenSide(const engine::Node& node);
 
-// A view's centred title, shrunk where it would reach the screen's sides (keeping a margin).
+// The width, in its own units, inside the inner line of the backdrop of the level-up view and
+// the end screen.
+inline constexpr float kViewInnerWidth = 8.8f;
+
+// A view's centred title, shrunk where it would cross the backdrop's inner line or reach the
+// screen's sides (keeping a margin).
 void fitTitle(engine::world::WorldText& title);
 
 // A uniformly random direction of length 1.

@@ -8,8 +8,10 @@
 namespace talune {
 namespace {
 
-// The grass pictures are 256 pixels square; the world module does not tell a picture's size.
-constexpr float kGrassPixels = 256;
+// The grass pictures are 1088 pixels square (the world module does not tell a picture's
+// size): the field of 41 tiles then reaches 1115 units from its centre, past the bounds the
+// heroine may walk to plus half the view, so she never walks off the grass.
+constexpr float kGrassPixels = 1088;
 constexpr float kGroundDepth = 25;
 
 } // namespace

@@ -3,15 +3,20 @@
 // touching ghosts with and without a shield, ghosts that touch each other, death below zero health, coins that fill the
 // power bar, the magnet's reach, and the offers and picks of the level-up view.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <vector>
 #include <string>
 
+#include "engine/text/TextShaper.h"
 #include "engine/world/WorldText.h"
 #include "game/actionScripts/ActionUnlocks.h"
+#include "game/actionScripts/Bg_items.h"
 #include "game/actionScripts/FireballObject.h"
 #include "game/actionScripts/KnifeObject.h"
 #include "game/actionScripts/booksroundObject.h"
+#include "game/mainScripts/CameraScript.h"
 #include "test_action_support.h"
 
 namespace action_test {
@@ -187,6 +192,73 @@ TEST(ActionEscape, EndsThePlayAsLostWithoutStoringIt) {
     EXPECT_TRUE(Play::isGamePause);
 }
 
+// Touches on the level-up view's rows, in screen pixels from the bottom left of the 540 x 960
+// screen: row 0 is drawn around (270, 583), row 1 around (270, 459); (270, 150) is grass
+// below the view. A row is picked only by a touch that both went down and came up on it.
+struct TouchCase {
+    const char* name;
+    bool downBeforeTheViewOpens;  // a finger already walking the heroine when the view opens
+    engine::Vec2 down, up;
+    bool picks;  // the row's item is taken and the play goes on; else the view stays open
+};
+
+class ActionTouch : public ::testing::TestWithParam<TouchCase> {};
+
+TEST_P(ActionTouch, PicksARowOnlyWhenPressedAndReleasedOnIt) {
+    const TouchCase& touch = GetParam();
+    ActionWorld world;
+    world.openPlay(1);
+    keepAlive();
+    engine::Input& in = engine::input();
+    if (touch.downBeforeTheViewOpens) in.pointerPress(touch.down);
+    world.framesUntil([] { return static_cast<bool>(Play::selectWeaponsViewBackground); }, 70);
+    world.runFrames(1);
+    if (!touch.downBeforeTheViewOpens) {
+        in.pointerPress(touch.down);
+        world.runFrames(1);
+    }
+    in.pointerMove(touch.up);
+    world.runFrames(1);
+    in.pointerRelease(touch.up);
+    world.runFrames(2);
+    // Nothing is unlocked: the view offers the fireball alone.
+    EXPECT_EQ(static_cast<bool>(Play::selectWeaponsViewBackground), !touch.picks);
+    EXPECT_EQ(Play::isGamePause, !touch.picks);
+    EXPECT_EQ(Play::itemsDictionary.front().second[0], touch.picks ? "1" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, ActionTouch,
+    ::testing::Values(TouchCase{"TappedOnTheRow", false, {270, 583}, {270, 583}, true},
+                      TouchCase{"LiftedOnTheRowAfterWalking", true, {270, 583}, {270, 583}, false},
+                      TouchCase{"WalkedOntoTheRow", true, {270, 150}, {270, 583}, false},
+                      TouchCase{"SlidFromTheGrassOntoTheRow", false, {270, 150}, {270, 583}, false},
+                      TouchCase{"SlidFromTheRowOntoTheGrass", false, {270, 583}, {270, 150}, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A touch on a row that slid off before it came up, and a later touch that came up on that
+// row after going down elsewhere, pick nothing.
+TEST(ActionTouch, AnEarlierPressOnARowDoesNotCountForALaterTouch) {
+    ActionWorld world;
+    world.openPlay(1);
+    keepAlive();
+    world.framesUntil([] { return static_cast<bool>(Play::selectWeaponsViewBackground); }, 70);
+    world.runFrames(1);
+    engine::Input& in = engine::input();
+    in.pointerPress({270, 583});
+    world.runFrames(1);
+    in.pointerMove({270, 150});
+    in.pointerRelease({270, 150});
+    world.runFrames(1);
+    in.pointerPress({270, 150});
+    world.runFrames(1);
+    in.pointerMove({270, 583});
+    in.pointerRelease({270, 583});
+    world.runFrames(2);
+    EXPECT_TRUE(Play::selectWeaponsViewBackground);
+    EXPECT_TRUE(Play::isGamePause);
+}
+
 struct DamageCase {
     const char* name;
     int ghosts;
@@ -256,6 +328,49 @@ TEST_P(ActionCrowd, TouchingGhostsFadeOnlyFromLevelEleven) {
 }
 INSTANTIATE_TEST_SUITE_P(Levels, ActionCrowd, ::testing::Values(1, 10, 11, 13),
                          [](const auto& level) { return "Level" + std::to_string(level.param); });
+
+// The side in pixels of a packaged PNG picture, from its header.
+int pngWidth(const std::string& resource) {
+    const auto file = std::filesystem::path(TALUNE_TEST_FIXTURES).parent_path().parent_path() / "resources" /
+                      (resource + ".png");
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    EXPECT_TRUE(in) << file;
+    return (header[16] << 24) | (header[17] << 16) | (header[18] << 8) | header[19];
+}
+
+struct GroundCase {
+    int level;
+    const char* grass;
+};
+
+class ActionGround : public ::testing::TestWithParam<GroundCase> {};
+
+// The grass picture goes by the level, and the field of 41 x 41 tiles, each a twentieth of
+// the picture's pixels in units, reaches past the farthest the heroine can walk plus half
+// the view of a screen twice as wide as tall: she never walks off the grass.
+TEST_P(ActionGround, TheGrassOfTheLevelReachesPastWhereTheHeroineCanWalk) {
+    ActionWorld world;
+    world.openPlay(GetParam().level);
+    const talune::Bg_items& ground = *Play::BgItemsSpace;
+    const std::string picture = std::string("drawable/actionGame/items/") + GetParam().grass;
+    EXPECT_EQ(ground.bgPathName, GetParam().grass);
+    const auto& tiles = ground.node().children();
+    ASSERT_EQ(tiles.size(), 41u * 41u);
+    EXPECT_EQ(tiles.front()->getComponent<engine::world::WorldSprite>()->spritePath(), picture);
+    const float step = tiles[1]->localPosition.x - tiles[0]->localPosition.x;
+    EXPECT_NEAR(step, static_cast<float>(pngWidth(picture)) / 20, 1e-3f);
+    const float fieldReach = 20.5f * step;
+    const float farthestView = static_cast<float>(talune::CameraScript().maxWalk) + 2 * 19.5f;
+    EXPECT_GT(fieldReach, farthestView);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ActionGround,
+                         ::testing::Values(GroundCase{4, "bg_grass2"}, GroundCase{5, "bg_grass3"},
+                                           GroundCase{6, "bg_grass4"}, GroundCase{7, "bg_grass5"},
+                                           GroundCase{8, "bg_grass2"}),
+                         [](const auto& test) { return "Level" + std::to_string(test.param.level); });
 
 // Killed ghosts that lie as coins where they fell, at the given flat distances to the right
 // of the heroine, before the coin pass has seen them.
@@ -385,6 +500,41 @@ TEST(ActionPicks, ShowTheirLevelAndAddTheirWeapons) {
     const auto* level = Play::selectWeaponsViewBackground->childNamed("fireball")->childNamed("levelTextGameObject");
     EXPECT_EQ(level->getComponent<engine::world::WorldText>()->text, "level: 4");
 }
+
+// The second level of an item, as its row reads in a language: label and number in reading
+// order, so that a right-to-left label in display form has its number on the left.
+struct LevelCaptionCase {
+    const char* language;
+    const char* label;  // the translation of "level: "
+    const char* shown;  // logical order, shaped for display where the language reads right to left
+    bool rightToLeft;
+};
+
+class ActionLevelCaption : public ::testing::TestWithParam<LevelCaptionCase> {};
+
+TEST_P(ActionLevelCaption, ReadsTheLabelThenTheNumber) {
+    ActionWorld world;
+    Main::setGameLangauge(GetParam().language);
+    Main::storyDictionaryConfigLabels[std::string("level: -") + GetParam().language] = GetParam().label;
+    auto& play = runningPlay(world, 1);
+    engine::Node& row = tagged("");
+    row.name = "fireball";
+    play.viewObjectClicked(row);
+    play.selectWeaponsViewFunction();
+    const auto* level = Play::selectWeaponsViewBackground->childNamed("fireball")->childNamed("levelTextGameObject");
+    const std::string expected =
+        GetParam().rightToLeft
+            ? engine::shapeForDisplay(GetParam().shown, {.keepDiacritics = false, .hindiDigits = true})
+            : GetParam().shown;
+    EXPECT_EQ(level->getComponent<engine::world::WorldText>()->text, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ActionLevelCaption,
+                         ::testing::Values(LevelCaptionCase{"english", "level: ", "level: 2", false},
+                                           LevelCaptionCase{"french", "niveau : ", "niveau : 2", false},
+                                           LevelCaptionCase{"arabic", "المستوى: ", "المستوى: 2", true},
+                                           LevelCaptionCase{"persian", "مرحله: ", "مرحله: 2", true}),
+                         [](const auto& test) { return std::string(test.param.language); });
 
 TEST(ActionPicks, AShieldHalvesAndShowsMoreOpaqueWithEachPick) {
     ActionWorld world;

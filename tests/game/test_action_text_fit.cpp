@@ -1,5 +1,6 @@
 // The action views' titles and names fit their room: each keeps its size where it fits and
-// shrinks to the room where it would not. Widths are the game's own estimate (half the font
+// shrinks to the room where it would not; a title's room is the backdrop's, or the screen's
+// where that is narrower. Widths are the game's own estimate (half the font
 // size a letter), so the cases are worked out with it.
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "engine/world/WorldText.h"
 #include "game/actionScripts/ActionWorld.h"
+#include "test_action_support.h"
 
 namespace {
 
@@ -45,5 +47,39 @@ INSTANTIATE_TEST_SUITE_P(Action, TextShrink,
                                          ShrinkCase{"Game Over", 160, 9, 80},    // half the room
                                          ShrinkCase{"ab\nabcd", 100, 2, 40},     // the widest line decides
                                          ShrinkCase{"Game Over", 160, 0.001f, 1}));  // never below 1
+
+
+// A title of the level-up view or the end screen: centred on a node of the view, which stands
+// at twice its size on the camera. It fits within the backdrop's inner line however wide the
+// screen is, and within the screen's sides (less a margin) where the screen is narrower.
+struct TitleCase {
+    int screenWidth;  // pixels, 960 high
+    float room;       // the title's widest estimate, in the view's units
+};
+
+class TitleFit : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleFit, StaysInsideTheBackdropAndTheScreen) {
+    action_test::ActionWorld world;
+    engine::input().setScreenSize(GetParam().screenWidth, 960);
+    engine::Node& view = engine::Node::create("view", world.camera);
+    view.localScale = {2, 2, 0};
+    engine::Node& title = engine::Node::create("viewTitleGameObject", &view);
+    WorldText& text = title.addComponent<WorldText>();
+    text.text = "A title far too long";  // 10 font sizes by the estimate
+    text.characterSize = 0.25f;
+    text.fontSize = 80;                   // 20 units wide
+    talune::fitTitle(text);
+    // Font sizes are whole: one less is a quarter unit narrower here.
+    const float width = static_cast<float>(text.fontSize) * 10 / 40;
+    EXPECT_LE(width, GetParam().room);
+    EXPECT_GT(width, GetParam().room - 0.25f);
+}
+
+// At 540 x 960 the screen leaves 2 x 0.94 x 5.48 = 10.3 units: the backdrop decides. At
+// 300 x 960 it leaves 2 x 0.94 x 3.05 = 5.7.
+INSTANTIATE_TEST_SUITE_P(Action, TitleFit,
+                         testing::Values(TitleCase{540, talune::kViewInnerWidth}, TitleCase{1080, talune::kViewInnerWidth},
+                                         TitleCase{300, 5.73f}));
 
 } // namespace

@@ -16,6 +16,7 @@ GRASS = {"bg_grass2": MOSS, "bg_grass3": shade(TEAL, 0.1), "bg_grass4": "#6b6a3a
 ITEMS = ["fireball", "books", "speed", "magnet", "recovery", "knifes", "weaponSpeed", "shields", "screaming"]
 ITEM_PIXELS_PER_UNIT = 200   # item pictures are 200 px: one world unit, sharp on the level map's cards
 CHEST_FRAME, CHEST_COLUMNS = 128, 5
+GRASS_PIXELS = 1088          # the grass pictures' side; Bg_items places its tiles by it
 FOG_FRAMES = 32
 
 
@@ -82,18 +83,24 @@ def coin(index):
 
 
 def grass(name):
-    """A seamless grass tile: every tuft near an edge is drawn again on the opposite edge."""
+    """A seamless grass tile: every tuft near an edge is drawn again on the opposite edge.
+
+    The field is 41 tiles a side, each a twentieth of the picture's pixels in units; at GRASS_PIXELS
+    it reaches 1115 units from its centre, past the 1048.6 the heroine may walk plus the
+    half view of a screen up to three times as wide as tall, so she never walks off the grass."""
     base = GRASS[name]
-    size = 256
+    size = GRASS_PIXELS
     svg = Svg(size, size)
     rng = random.Random(name)
     svg.add(rect(0, 0, size, size, shade(base, -0.35)))
     pieces = []
-    for _ in range(16):
+    # As many of each piece per area as a 256-pixel tile held, so the grass looks as dense.
+    per_area = (size / 256) ** 2
+    for _ in range(round(16 * per_area)):
         pieces.append(("blob", rng.uniform(0, size), rng.uniform(0, size), rng.uniform(18, 40), shade(base, rng.uniform(-0.25, 0.05))))
-    for _ in range(26):
+    for _ in range(round(26 * per_area)):
         pieces.append(("tuft", rng.uniform(0, size), rng.uniform(0, size), rng.uniform(6, 10), shade(base, rng.uniform(0.0, 0.3))))
-    for _ in range(4):
+    for _ in range(round(4 * per_area)):
         pieces.append(("flower", rng.uniform(0, size), rng.uniform(0, size), 4, rng.choice((PAPER, AMBER, CORAL))))
     for kind, x, y, r, color in pieces:
         for dx in (-size, 0, size):
@@ -179,12 +186,15 @@ ITEM_SIGNS = {"fireball": s_fireball, "knifes": s_knifes, "books": s_books, "spe
 
 
 def menu_background(resource):
-    """Backdrop of the level-up view and the end screen (drawn at twice its size)."""
-    svg = Svg(960, 1120)
+    """Backdrop of the level-up view and the end screen (drawn at twice its size): 13.2 units
+    tall, so that a title 4.54 units above its centre, in any of the fonts, stays inside it,
+    and 8.8 units wide within its inner line, the room the titles are fitted to. The clasp
+    hangs at the bottom, away from the titles."""
+    svg = Svg(960, 1320)
     fill = svg.linear([(0, shade(NIGHT, 0.15)), (1, shade(NIGHT, -0.3))])
-    svg.add(rect(16, 16, 928, 1088, fill, rx=80, **outlined(14, AMBER)),
-            rect(40, 40, 880, 1040, "none", rx=64, stroke=PAPER, stroke_width=3, opacity=0.35),
-            circle(480, 70, 22, AMBER, **outlined(6)))
+    svg.add(rect(16, 16, 928, 1288, fill, rx=80, **outlined(14, AMBER)),
+            rect(40, 40, 880, 1240, "none", rx=64, stroke=PAPER, stroke_width=3, opacity=0.35),
+            circle(480, 1250, 22, AMBER, **outlined(6)))
     render(svg, resource)
 
 
