@@ -533,7 +533,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, ActionLevelCaption,
                          ::testing::Values(LevelCaptionCase{"english", "level: ", "level: 2", false},
                                            LevelCaptionCase{"french", "niveau : ", "niveau : 2", false},
                                            LevelCaptionCase{"arabic", "المستوى: ", "المستوى: 2", true},
-                                           LevelCaptionCase{"persian", "مرحله: ", "مرحله: 2", true}),
+                                           LevelCaptionCase{"persian", "سطح: ", "سطح: 2", true}),
                          [](const auto& test) { return std::string(test.param.language); });
 
 TEST(ActionPicks, AShieldHalvesAndShowsMoreOpaqueWithEachPick) {
