@@ -8,11 +8,25 @@ namespace engine::render {
 
 namespace {
 std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+
+// Whether every pixel of 32-bit pixels is opaque.
+bool everyPixelOpaque(const SDL_Surface* pixels) {
+    const Uint32 alpha = pixels->format->Amask;
+    if (pixels->format->BytesPerPixel != 4 || alpha == 0) return pixels->format->BytesPerPixel == 4;
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x)
+            if ((row[x] & alpha) != alpha) return false;
+    }
+    return true;
+}
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t textLineBound, std::size_t pictureBudget)
     : renderer_(renderer), bound_(textLineBound == 0 ? 1 : textLineBound), pictureBudget_(pictureBudget),
-      turned_(renderer, [this](std::size_t bytes) { return makeRoomForCopy(bytes); }) {}
+      turned_(
+          renderer, [this](std::size_t bytes) { return makeRoomForCopy(bytes); },
+          [this](SDL_Texture* texture) { return opaquePictures_.count(texture) != 0; }) {}
 
 TextureCache::~TextureCache() {
     for (auto& entry : pictures_)
@@ -39,6 +53,7 @@ SDL_Texture* TextureCache::picture(const SpritePicture& picture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (everyPixelOpaque(pixels)) opaquePictures_.insert(texture);
     const std::size_t bytes = bytesOf(pixels->w, pixels->h);
     store.texturised(picture);
     recentPictures_.push_front(&picture);
@@ -55,6 +70,7 @@ bool TextureCache::holdsCurrent(const SpritePicture& picture) const {
 
 void TextureCache::forgetPicture(std::map<const SpritePicture*, PictureEntry>::iterator it) {
     turned_.forget(it->second.texture);
+    opaquePictures_.erase(it->second.texture);
     SDL_DestroyTexture(it->second.texture);
     pictureBytes_ -= it->second.bytes;
     recentPictures_.erase(it->second.age);

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/TurnedCopies.h"
 #include "engine/ui/TextLayout.h"
@@ -94,6 +95,7 @@ private:
     std::unordered_map<std::string, LineEntry> lines_;
     std::list<std::string> recent_;  // front: drawn most recently
     std::size_t lineBytes_ = 0;
+    std::unordered_set<SDL_Texture*> opaquePictures_;  // every texel opaque (photographs)
     TurnedCopies turned_;
 };
 

@@ -93,7 +93,11 @@ bool TurnedCopies::drawFromCopy(Key key, const SDL_Rect& place, SDL_Color color,
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         // The texels themselves go into the copy; they are blended when it is copied out.
-        SDL_SetTextureBlendMode(it->first.texture, SDL_BLENDMODE_NONE);
+        // Opaque texels come out the same blended onto the cleared copy, and SDL's software
+        // renderer blends several times faster than it copies texels that have alpha (a
+        // full-screen picture's copy took a frame's time).
+        const bool opaque = opaque_ && opaque_(it->first.texture);
+        SDL_SetTextureBlendMode(it->first.texture, opaque ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         drawInto();
         SDL_SetTextureBlendMode(it->first.texture, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer_, screen);

@@ -21,8 +21,10 @@ namespace engine::render {
 class TurnedCopies {
 public:
     // `makeRoom` is asked before a copy of that many bytes is made; false declines it.
-    TurnedCopies(SDL_Renderer* renderer, std::function<bool(std::size_t bytes)> makeRoom)
-        : renderer_(renderer), makeRoom_(std::move(makeRoom)) {}
+    // `opaque` tells a texture whose every texel is opaque: its copy is made by a faster path.
+    TurnedCopies(SDL_Renderer* renderer, std::function<bool(std::size_t bytes)> makeRoom,
+                 std::function<bool(SDL_Texture*)> opaque = {})
+        : renderer_(renderer), makeRoom_(std::move(makeRoom)), opaque_(std::move(opaque)) {}
     ~TurnedCopies();
     TurnedCopies(const TurnedCopies&) = delete;
     TurnedCopies& operator=(const TurnedCopies&) = delete;
@@ -65,6 +67,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::function<bool(std::size_t)> makeRoom_;
+    std::function<bool(SDL_Texture*)> opaque_;
     std::map<Key, Copy> copies_;
     std::uint64_t frame_ = 1;
     std::size_t bytes_ = 0;

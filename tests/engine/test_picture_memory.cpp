@@ -9,6 +9,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <optional>
 #include <fstream>
 #include <string>
@@ -36,11 +39,15 @@ namespace {
 
 // A picture whose left half is red and right half blue, so that a scaled decode can be
 // told from a cropped or mirrored one.
-void writeHalves(const fs::path& file, int w, int h) {
+// A picture of a red and a blue half, opaque unless `alphas` gives the left half's, the
+// right half's and a middle stripe's alpha.
+void writeHalves(const fs::path& file, int w, int h, std::array<Uint8, 3> alphas = {255, 255, 255}) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 230, 20, 20, 255));
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 230, 20, 20, alphas[0]));
     SDL_Rect right{w / 2, 0, w - w / 2, h};
-    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 20, 20, 230, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 20, 20, 230, alphas[1]));
+    SDL_Rect stripe{0, h / 3, w, h / 3};
+    if (alphas[2] != 255) SDL_FillRect(s, &stripe, SDL_MapRGBA(s->format, 20, 230, 20, alphas[2]));
     if (file.extension() == ".jpg") IMG_SaveJPG(s, file.string().c_str(), 95);
     else IMG_SavePNG(s, file.string().c_str());
     SDL_FreeSurface(s);
@@ -70,6 +77,13 @@ std::string jpegHeader(int w, int h) {
 struct Rgb {
     int r, g, b;
 };
+
+// The largest difference between two screens, in one channel of one pixel.
+int largestDifference(const std::vector<Uint8>& a, const std::vector<Uint8>& b) {
+    int largest = a.size() == b.size() ? 0 : 255;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+}
 Rgb pixel(SDL_Surface* s, int x, int y) {
     const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
     return {p[0], p[1], p[2]};
@@ -79,6 +93,7 @@ class PictureMemory : public testing::Test {
 protected:
     void SetUp() override {
         writeHalves(folder_ / "pics/wide.png", 400, 200);
+        writeHalves(folder_ / "pics/glass.png", 400, 200, {255, 128, 0});
         writeHalves(folder_ / "pics/photo.jpg", 800, 400);
         for (int i = 1; i <= 5; ++i) writeHalves(folder_ / ("pics/frame" + std::to_string(i) + ".jpg"), 320, 160);
         std::ofstream(folder_ / "pics/huge.png", std::ios::binary) << pngHeader(40000, 40000);
@@ -285,9 +300,10 @@ TEST_F(PictureMemory, TexturesThatKeptAFrameWaitingOutstayThoseDecodedAhead) {
 }
 
 // A picture turned or mirrored that stands still is drawn from a copy once it has stood
-// still a while; every frame shows exactly what drawing it directly shows, over the screen's
-// edge too. One that turns every frame is never copied.
-TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesExactlyAsDirectly) {
+// still a while; every frame shows what drawing it directly shows, over the screen's edge
+// too: exactly for an opaque picture, whose copy is made by a faster path than one with
+// clear texels. One that turns every frame is never copied.
+TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesAsDirectly) {
     struct Case {
         const char* what;
         engine::Vec2 position;
@@ -295,12 +311,18 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesExactlyAsDirect
         bool flipX, flipY;
         float alpha;
         bool still;
+        const char* picture = "pics/wide";  // opaque
+        // SDL's software renderer copies texels that have alpha with their alpha rounded
+        // once more: such a copy may differ by as much in a channel.
+        int allowed = 0;
     };
     const Case cases[] = {
         {"turned, inside the screen", {10, 5}, 30, false, false, 1, true},
         {"turned, over the left edge", {-90, 20}, 200, false, false, 1, true},
         {"mirrored", {0, 0}, 0, true, false, 1, true},
         {"mirrored both ways, half seen through", {-30, -40}, 0, true, true, 0.5f, true},
+        {"a picture with clear and half-clear texels, mirrored", {0, 0}, 0, true, false, 1, true, "pics/glass", 2},
+        {"the same turned", {10, 5}, 30, false, false, 1, true, "pics/glass", 2},
         {"turning every frame", {0, 0}, 10, false, false, 1, false},
     };
     for (const Case& c : cases) {
@@ -310,7 +332,7 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesExactlyAsDirect
         layer.addComponent<engine::ui::UILayer>();
         Node& node = ui_test::imageNode(scene, "wide", layer, c.position, {120, 60});
         auto& image = *node.getComponent<engine::ui::Image>();
-        image.setSprite("pics/wide");
+        image.setSprite(c.picture);
         image.flipX = c.flipX, image.flipY = c.flipY;
         image.color.a = c.alpha;
         node.localRotation = c.turn;
@@ -321,7 +343,7 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesExactlyAsDirect
             const std::vector<Uint8> fromKept = screen();
             engine::render::Renderer fresh(sdl_, target_);  // its first frame draws every quad itself
             fresh.draw(scene);
-            EXPECT_TRUE(fromKept == screen()) << "frame " << frame;
+            EXPECT_LE(largestDifference(fromKept, screen()), c.allowed) << "frame " << frame;
         }
         EXPECT_EQ(kept.textures().turnedCopies().bytes() > 0, c.still);
     }
