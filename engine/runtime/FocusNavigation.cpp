@@ -151,6 +151,12 @@ ui::ScrollView* scrollViewAround(Node* node) {
     return nullptr;
 }
 
+bool canScrollToward(const ui::ScrollView& view, Vec2 way) {
+    if (way.y == 0 || view.content()->size.y <= view.node().size.y) return false;
+    const float position = view.verticalNormalizedPosition();  // 1 with the top shown
+    return way.y > 0 ? position < 1 : position > 0;
+}
+
 // Half a viewport further that way, so that what lay beyond comes into reach.
 void scrollToward(ui::ScrollView& view, Vec2 way) {
     const float hidden = view.content()->size.y - view.node().size.y;
@@ -223,8 +229,14 @@ void FocusNavigation::step(Scene& scene, Input& in) {
     }
     if (way && current && !refound && !appearing) {
         const std::vector<Target> all = targets(scene, screen);
-        if (const Target* next = nextTarget(all, *current, *way)) current = *next;
-        else if (ui::ScrollView* view = scrollViewAround(current->node)) scrollToward(*view, *way);
+        const Target* next = nextTarget(all, *current, *way);
+        // A list that goes on that way shows its next part before the focus may leave it for
+        // a button beside the list, which would leave the rest of the list out of reach.
+        ui::ScrollView* view = scrollViewAround(current->node);
+        if (view && canScrollToward(*view, *way) && (!next || scrollViewAround(next->node) != view))
+            scrollToward(*view, *way);
+        else if (next)
+            current = *next;
     }
     focused_ = current ? current->node->ref() : Ref<Node>{};
     if (!current) return;

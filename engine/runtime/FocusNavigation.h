@@ -15,7 +15,8 @@ class Scene;
 // node marked as a tap target, wherever a tap would reach it (not under an overlay, not
 // scrolled away). Return, the keypad's Enter or a controller's A then tap it, pressed in
 // one frame and released in the next, so the game hears exactly what a finger gives it.
-// An arrow with nothing further that way scrolls the view the focus is in.
+// An arrow with nothing further that way within the scroll view the focus is in scrolls that
+// view, as long as it goes on that way; only at its end does the focus leave it.
 //
 // The focus is shown, as a frame around its target, only once an arrow was used; a pointer
 // press hides it again, so a game played by pointer alone looks as it always did. Until then

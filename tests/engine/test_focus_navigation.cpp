@@ -8,6 +8,7 @@
 #include "engine/runtime/FocusNavigation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusRules.h"
+#include "engine/ui/ScrollView.h"
 #include "test_ui_support.h"
 
 using namespace engine;
@@ -149,4 +150,45 @@ TEST(FocusNavigation, ArrowsKeptByTheGameMoveNothingAndLeaveItTheControllersAWhi
     steering.setActive(false);
     b.key(Key::Right);
     EXPECT_EQ(b.focus(), "right") << "kept only from an active node";
+}
+
+// A long list in a scroll view, with a corner button below the view: the arrows scroll the
+// list on before the focus leaves it, so every item can be reached, and only at the list's
+// end does the focus go to the corner.
+TEST(FocusNavigation, ArrowsScrollALongListBeforeLeavingItForAButtonBesideIt) {
+    Scene scene;
+    Input& in = input();
+    in.setScreenSize(540, 960);
+    Node& layer = layerNode(scene, "layer");
+    std::vector<std::string> clicks;
+    auto button = [&](const std::string& name, Node& parent, Vec2 at) {
+        imageNode(scene, name, parent, at, {100, 60})
+            .addComponent<ui::Button>()
+            .onClick.add([&clicks, name] { clicks.push_back(name); });
+    };
+    // A 540 x 600 view over 2000 units of content, its top shown; items 100 apart.
+    Node& viewNode = scene.createNode("view", &layer);
+    viewNode.size = {540, 600};
+    viewNode.localPosition = {0, 100, 0};
+    auto& view = viewNode.addComponent<ui::ScrollView>();
+    Node& content = imageNode(scene, "content", viewNode, {0, -700}, {540, 2000});
+    view.setContent(content);
+    for (int i = 0; i < 20; ++i) button("item" + std::to_string(i), content, {0, 950 - 100 * static_cast<float>(i)});
+    button("corner", layer, {220, -440});
+    runFrame(scene, in);
+
+    auto focus = [] { return focusNavigation().focused() ? focusNavigation().focused()->name : ""; };
+    std::vector<std::string> seen;
+    for (int press = 0; press < 60 && focus() != "corner"; ++press) {
+        in.keyPress(Key::Down);
+        runFrame(scene, in);
+        in.keyRelease(Key::Down);
+        runFrame(scene, in);
+        if (seen.empty() || seen.back() != focus()) seen.push_back(focus());
+    }
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.back(), "corner");
+    EXPECT_EQ(seen[seen.size() - 2], "item19") << "the last item before the corner";
+    EXPECT_FLOAT_EQ(view.verticalNormalizedPosition(), 0) << "scrolled to the end";
+    EXPECT_TRUE(clicks.empty());
 }
