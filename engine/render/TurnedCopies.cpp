@@ -54,7 +54,7 @@ bool TurnedCopies::drawTurned(SDL_Texture* texture, const std::vector<SDL_Vertex
         key.shape.insert(key.shape.end(), {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y});
     }
     for (int i : indices) key.shape.push_back(static_cast<float>(i));
-    return drawFromCopy(std::move(key), place, color, [&] {
+    return drawFromCopy(std::move(key), kFramesBeforeTurnedCopy, place, color, [&] {
         SDL_RenderGeometry(renderer_, texture, local.data(), static_cast<int>(local.size()), indices.data(),
                            static_cast<int>(indices.size()));
     });
@@ -66,7 +66,7 @@ bool TurnedCopies::drawMirrored(SDL_Texture* texture, const SDL_Rect& source, co
             {static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.w),
              static_cast<float>(source.h), static_cast<float>(target.w), static_cast<float>(target.h),
              static_cast<float>(flip)}};
-    return drawFromCopy(std::move(key), target, color, [&] {
+    return drawFromCopy(std::move(key), kFramesBeforeMirroredCopy, target, color, [&] {
         const SDL_Rect whole{0, 0, target.w, target.h};
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -75,7 +75,8 @@ bool TurnedCopies::drawMirrored(SDL_Texture* texture, const SDL_Rect& source, co
 }
 
 template <class Draw>
-bool TurnedCopies::drawFromCopy(Key key, const SDL_Rect& place, SDL_Color color, const Draw& drawInto) {
+bool TurnedCopies::drawFromCopy(Key key, std::uint64_t framesBeforeCopy, const SDL_Rect& place, SDL_Color color,
+                                const Draw& drawInto) {
     if (place.w <= 0 || place.h <= 0) return false;
     auto [it, added] = copies_.try_emplace(std::move(key));
     Copy& copy = it->second;
@@ -83,7 +84,7 @@ bool TurnedCopies::drawFromCopy(Key key, const SDL_Rect& place, SDL_Color color,
     copy.lastDrawn = frame_;
     if (!copy.texture) {
         const std::size_t bytes = static_cast<std::size_t>(place.w) * static_cast<std::size_t>(place.h) * 4;
-        if (frame_ - copy.firstDrawn < kFramesBeforeCopy || !makeRoom_(bytes)) return false;
+        if (frame_ - copy.firstDrawn < framesBeforeCopy || !makeRoom_(bytes)) return false;
         SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, place.w,
                                               place.h);
         if (!made) return false;

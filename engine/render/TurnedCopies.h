@@ -13,9 +13,11 @@ namespace engine::render {
 // Pictures drawn turned or mirrored, kept drawn so on textures of their own and then copied
 // upright, which the software renderer does many times faster: its triangles and its
 // mirroring work pixel by pixel, every frame, for a picture that stands still. A copy is made
-// only for a quad drawn the same way for kFramesBeforeCopy frames running (making one costs
-// about two direct draws: a quad that moves, or a picture of an animation, is not worth it),
-// and dropped in the first frame that does not draw it. The copy holds the
+// only for a quad drawn the same way for some frames running, and dropped in the first frame
+// that does not draw it: a turned quad from its second frame (its triangles cost more than
+// making its copy), a mirrored one from its tenth (mirroring directly costs little more than
+// copying upright, and making the copy about a direct draw: a picture of an animation that
+// shows a few frames each is not worth it). The copy holds the
 // texels as the renderer would lay them (colour and alpha modulation are applied when it is
 // copied out), placed at the same whole pixels.
 class TurnedCopies {
@@ -29,7 +31,8 @@ public:
     TurnedCopies(const TurnedCopies&) = delete;
     TurnedCopies& operator=(const TurnedCopies&) = delete;
 
-    static constexpr std::uint64_t kFramesBeforeCopy = 10;
+    static constexpr std::uint64_t kFramesBeforeTurnedCopy = 2;
+    static constexpr std::uint64_t kFramesBeforeMirroredCopy = 10;
 
     void beginFrame();
 
@@ -62,7 +65,8 @@ private:
         std::size_t bytes = 0;
     };
     template <class Draw>
-    bool drawFromCopy(Key key, const SDL_Rect& place, SDL_Color color, const Draw& drawInto);
+    bool drawFromCopy(Key key, std::uint64_t framesBeforeCopy, const SDL_Rect& place, SDL_Color color,
+                      const Draw& drawInto);
     void drop(std::map<Key, Copy>::iterator it);
 
     SDL_Renderer* renderer_;

@@ -337,7 +337,7 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesAsDirectly) {
         image.color.a = c.alpha;
         node.localRotation = c.turn;
         engine::render::Renderer kept(sdl_, target_);
-        for (int frame = 1; frame <= static_cast<int>(engine::render::TurnedCopies::kFramesBeforeCopy) + 2; ++frame) {
+        for (int frame = 1; frame <= static_cast<int>(engine::render::TurnedCopies::kFramesBeforeMirroredCopy) + 2; ++frame) {
             if (!c.still) node.localRotation = c.turn * static_cast<float>(frame);
             kept.draw(scene);
             const std::vector<Uint8> fromKept = screen();
