@@ -195,7 +195,13 @@ void Renderer::drawText(const ui::Text& text, const Node& node, const Affine& to
 
 void Renderer::drawCaret(const ui::Text& text, const Node& node, const Affine& toLayer, QuadBatch& batch) {
     if (text.color.a <= 0) return;
-    batch.add(nullptr, {}, ui::caretRect(text, node.size, metrics_), {}, toLayer, text.color);
+    const ui::TextLayout& layout = text.layout(node.size, metrics_);
+    std::optional<ui::DrawnLine> lastLine;
+    if (!layout.lines.empty()) {
+        const TextureCache::Line line = textures_.textLine({text.fontPath, layout.fontSize, text.style}, layout.lines.back());
+        if (line.texture) lastLine = ui::DrawnLine{static_cast<float>(line.raise), static_cast<float>(line.height)};
+    }
+    batch.add(nullptr, {}, ui::caretRect(text, node.size, metrics_, lastLine), {}, toLayer, text.color);
 }
 
 } // namespace engine::render

@@ -30,7 +30,7 @@ bool Caret::shownAt(std::uint64_t frame) const {
     return since / kBlinkFrames % 2 == 0;
 }
 
-Rect caretRect(const Text& text, Vec2 rectSize, FontMetrics& metrics) {
+Rect caretRect(const Text& text, Vec2 rectSize, FontMetrics& metrics, std::optional<DrawnLine> lastLine) {
     const TextLayout& layout = text.layout(rectSize, metrics);
     const bool empty = layout.lines.empty();
     const float lineHeight = empty ? metrics.lineHeight({text.fontPath, layout.fontSize, text.style}) : layout.lineHeight;
@@ -49,8 +49,9 @@ Rect caretRect(const Text& text, Vec2 rectSize, FontMetrics& metrics) {
     // A caret's width apart from the last letter, so that it never reads as a stroke of it.
     if (!empty) left = isArabicDisplayText(layout.lines.back()) ? lineLeft - 2 * width : lineLeft + lineWidth + width;
     left = std::clamp(left, -rectSize.x / 2, std::max(-rectSize.x / 2, rectSize.x / 2 - width));
-    const float height = std::min(lineHeight, kMaxHeightPerFontSize * static_cast<float>(layout.fontSize));
-    return {{left + width / 2, lastLineTop - lineHeight / 2}, {width, height}};
+    const DrawnLine drawn = !empty && lastLine ? *lastLine : DrawnLine{0, lineHeight};
+    const float height = std::min(drawn.height, kMaxHeightPerFontSize * static_cast<float>(layout.fontSize));
+    return {{left + width / 2, lastLineTop + drawn.raise - drawn.height / 2}, {width, height}};
 }
 
 } // namespace engine::ui

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -29,10 +30,19 @@ public:
     bool shownAt(std::uint64_t frame) const;
 };
 
+// How the last line's picture stands where the renderer draws it: how far its top reaches
+// above the top of a line of the text's font, and its height. Letters from a fallback font
+// (Arabic in a Latin font) make it taller, and sit lower, than the font's own line.
+struct DrawnLine {
+    float raise = 0;
+    float height = 0;
+};
+
 // Where a caret stands in a text laid out in a rect of `rectSize`, in the local space of the
 // text's node: after the last character of the last line, which for a right-to-left line is
-// its left side; with no text, where the alignment puts the first character. A caret that
+// its left side; with no text, where the alignment puts the first character. It stands in
+// the middle of the line as drawn, when that is known, else of the font's line. A caret that
 // would leave the rect is kept inside it.
-Rect caretRect(const Text& text, Vec2 rectSize, FontMetrics& metrics);
+Rect caretRect(const Text& text, Vec2 rectSize, FontMetrics& metrics, std::optional<DrawnLine> lastLine = {});
 
 } // namespace engine::ui

@@ -64,7 +64,7 @@ TEST(CaretPlace, AfterTheLastCharacterOnTheSideTheLineEnds) {
     }
 }
 
-TEST(CaretPlace, KeepsToTheLettersInFontsWithTallLinesAndGrowsWithTheSize) {
+TEST(CaretPlace, KeepsToTheLettersAsDrawnAndGrowsWithTheSize) {
     struct TallLines : ui_test::HalfEmMetrics {
         float lineHeight(const engine::ui::FontKey& font) override { return 2.0f * static_cast<float>(font.size); }
     };
@@ -78,6 +78,15 @@ TEST(CaretPlace, KeepsToTheLettersInFontsWithTallLinesAndGrowsWithTheSize) {
     EXPECT_FLOAT_EQ(at.centre.y, 0) << "in the middle of the line";
     EXPECT_FLOAT_EQ(at.size.x, 3) << "40 / 14, rounded";
     EXPECT_FLOAT_EQ(at.centre.x, 40 + 3 + 1.5f);
+
+    // A fallback font's letters drawn 10 above the line's top and 60 high: the caret keeps to
+    // the middle of what is drawn.
+    const engine::Rect drawn = engine::ui::caretRect(text, {400, 100}, metrics, engine::ui::DrawnLine{10, 60});
+    EXPECT_FLOAT_EQ(drawn.centre.y, 40 + 10 - 30);
+    EXPECT_FLOAT_EQ(drawn.size.y, 50);
+    text.text.clear();
+    EXPECT_FLOAT_EQ(engine::ui::caretRect(text, {400, 100}, metrics, engine::ui::DrawnLine{10, 60}).centre.y, 0)
+        << "no text: no drawn line to keep to";
 }
 
 struct FieldWithCaret {
