@@ -50,7 +50,7 @@ engine::Vec2 BoardGrid::centreOf(int index) const {
 // where those rows clear the home button's corner (layers at least about 1.3 times as tall
 // as wide: every portrait phone and tablet), and 20 cards, three rows, on the square layer of
 // a landscape window, where a fourth row would run off the bottom and under the home button
-// (five rows would not fit even 4:3 and 3:2 screens).
+// (five rows would fit neither 4:3 nor 3:2 screens).
 BoardShape boardShapeFor(int level, float heightOverWidth) {
     const bool tallScreen = heightOverWidth > kTallScreenRatio;
     if (level <= 4) return tallScreen ? BoardShape{8, 4} : BoardShape{10, 5};
