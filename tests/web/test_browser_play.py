@@ -33,7 +33,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
-from browser import Browser, PageServer  # noqa: E402
+from browser import Browser, BrowserError, PageServer  # noqa: E402
 
 WIDTH, HEIGHT = 540, 960
 FRAME = 1 / 60
@@ -204,6 +204,63 @@ class BrowserPlay(unittest.TestCase):
               % (statistics.median(story_frames), story_frames[int(len(story_frames) * 0.99)],
                  sum(t > 1000 / 60 for t in story_frames), len(story_frames), story_frames[-1]))
         print("pixels differing from the desktop's picture: %.2f%%" % (share * 100))
+
+
+    def test_a_choice_made_just_before_the_page_goes_is_kept(self):
+        """The browser's storage takes a copy some time after a save; the page closed or
+        reloaded before that copy ends must still come back at the step chosen. The copy is
+        held up for good here (IndexedDB's writes never finish), as a tab closed at once
+        would cut it short. A damaged kept copy is then dropped, and the game starts as stored."""
+        with tempfile.TemporaryDirectory(prefix="talune-web-test-") as folder:
+            work = Path(folder)
+            places, step, _ = desktop_reference(self.binary, work)
+            start, slots, story = places[0], places[1], places[2]
+            server = PageServer(self.page)
+            try:
+                with Browser(WIDTH, HEIGHT) as browser:
+                    self.open_page(browser, server.url + "talune.html")
+                    browser.tap(*start["button1"])
+                    self.wait_frames(60)
+                    # A busy machine may show the slots later than the frames say: tapped
+                    # again until the slot is chosen (a tap where no button is does nothing).
+                    for _ in range(5):
+                        browser.tap(*slots["slot1"])
+                        deadline = time.monotonic() + 3
+                        while stored_setting(browser, work, "step_slot1") is None and time.monotonic() < deadline:
+                            time.sleep(0.2)
+                        if stored_setting(browser, work, "step_slot1") is not None:
+                            break
+                    self.assertIsNotNone(stored_setting(browser, work, "step_slot1"), "slot 1 never opened")
+                    self.assertNotEqual(stored_setting(browser, work, "step_slot1"), step)
+                    self.wait_frames(840)
+                    self.wait_until_stored(browser)
+                    browser.evaluate("IDBObjectStore.prototype.put = function () { return {}; }")
+                    for _ in range(5):
+                        browser.click(*story["button1"])
+                        try:
+                            browser.wait_for("!Module.taluneStorage.settled()", 3, "the choice to be saved")
+                            break
+                        except BrowserError:
+                            pass  # the options were not shown yet
+                    self.assertFalse(browser.evaluate("Module.taluneStorage.settled()"), "the choice was never saved")
+                    browser.reload()
+
+                    self.open_page(browser, server.url + "talune.html")
+                    self.wait_until_stored(browser)
+                    self.assertEqual(stored_setting(browser, work, "step_slot1"), step, "\n".join(browser.console))
+                    self.assertIn("the last save, which the browser storage had not taken yet, is back", browser.console)
+
+                    browser.evaluate("localStorage.setItem('talune.settings-journal', JSON.stringify("
+                                     "{mtime: Date.now() + 1e9, size: 3, checksum: 0, bytes: btoa('abc')}))")
+                    browser.reload()
+                    self.open_page(browser, server.url + "talune.html")
+                    self.wait_until_stored(browser)
+                    self.assertEqual(stored_setting(browser, work, "step_slot1"), step)
+                    self.assertIn("the kept copy of the last save is damaged and was dropped", browser.console)
+                    errors = [line for line in browser.console if line.startswith("exception")]
+                    self.assertEqual(errors, [], "the page threw")
+            finally:
+                server.close()
 
 
     def test_chinese_reads_as_on_the_desktop_with_the_cut_down_font(self):

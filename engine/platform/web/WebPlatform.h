@@ -22,7 +22,9 @@ std::unique_ptr<Platform> makeWebPlatform(WebPlatformOptions options);
 
 // Copies the persistent folder into the browser's storage if any of its files changed
 // since the last copy. The runtime calls it after every frame, so a settings save is in the
-// browser's storage moments after the frame that made it, and a closed tab keeps it.
+// browser's storage moments after the frame that made it. That copy ends some time later;
+// the page also keeps the settings file at once in its localStorage, and its next start
+// takes that back when it is newer, so a tab closed right after a save keeps it.
 void persistChangedFiles();
 
 } // namespace engine
