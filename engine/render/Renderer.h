@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/SpriteStore.h"
@@ -19,6 +20,7 @@ namespace engine::ui {
 class Clip;
 class Image;
 class Text;
+class UILayer;
 } // namespace engine::ui
 
 namespace engine::render {
@@ -43,7 +45,11 @@ public:
     const WorldPass& world() const { return world_; }
 
 private:
-    void drawUi(const Scene& scene, QuadBatch& batch);
+    // Draws the layers' elements from the `cover`-th on (counted as lastCover counts them).
+    void drawUi(const Scene& scene, const std::vector<ui::UILayer*>& layers, std::size_t cover, QuadBatch& batch);
+    // Of the elements the layers draw, counted in drawing order from 1, the last that hides
+    // everything drawn before it; 0 when none does.
+    std::size_t lastCover(const std::vector<ui::UILayer*>& layers) const;
     // Lays out the texts of hidden nodes (a menu built ahead, shown later) and draws their
     // lines into the cache, for a moment after a frame with time to spare, so that the frame
     // that shows them does none of it.

@@ -128,6 +128,49 @@ TEST_F(RenderFixture, LayersDrawCentredWithMasksClipping) {
     expectColour(at({60 + 18, -60 + 18}), {0, 0, 0, 255}, "the turned box leaves its old corner");
 }
 
+// A plain opaque rect over the whole screen hides what was drawn before it, which is then
+// not drawn at all (its pictures are not even made into textures); what comes after it is.
+// Only such a rect counts: seen through, turned, clipped or a pixel short, it hides nothing.
+TEST_F(RenderFixture, ACoverOfTheWholeScreenSparesDrawingWhatItHides) {
+    struct Case {
+        const char* what;
+        Vec2 size;
+        float alpha;
+        float turn;
+        bool masked;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque, over the whole screen", {220, 200}, 1, 0, false, true},
+        {"seen through a little", {220, 200}, 0.99f, 0, false, false},
+        {"turned", {300, 300}, 1, 90, false, false},
+        {"a pixel short of the screen", {199, 200}, 1, 0, false, false},
+        {"inside a mask", {220, 200}, 1, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        Node& below = scene.createNode("Below");
+        below.addComponent<engine::ui::UILayer>();
+        ui_test::imageNode(scene, "picture", below, {0, 0}, {60, 60}).getComponent<Image>()->setSprite("pics/frame");
+        Node& above = scene.createNode("Above");
+        above.addComponent<engine::ui::UILayer>().sortOrder = 1;
+        Node* parent = &above;
+        if (c.masked) {
+            parent = &scene.createNode("mask", &above);
+            parent->size = {220, 200};
+            parent->addComponent<engine::ui::Mask>();
+        }
+        coloured(scene, *parent, {0, 0}, c.size, {0, 0, 1, c.alpha}).localRotation = c.turn;
+        coloured(scene, above, {50, 50}, {20, 20}, {1, 0, 0, 1});
+        engine::render::Renderer renderer(sdl_);
+        renderer.draw(scene);
+        EXPECT_EQ(renderer.textures().pictureCount(), c.hides ? 0u : 1u);
+        if (c.hides) expectColour(at({0, 0}), {0, 0, 255, 255}, "the cover over the hidden picture");
+        expectColour(at({50, 50}), {255, 0, 0, 255}, "what comes after the cover");
+    }
+}
+
 TEST_F(RenderFixture, SlicedPicturesKeepTheirFrameAndMaterialsRecolour) {
     Scene scene;
     Node& layer = scene.createNode("Layer");
