@@ -33,7 +33,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
-from browser import Browser, BrowserError, PageServer  # noqa: E402
+from browser import Browser, PageServer  # noqa: E402
 
 WIDTH, HEIGHT = 540, 960
 FRAME = 1 / 60
@@ -59,6 +59,19 @@ new Promise((resolve, reject) => {
     };
   };
 })
+"""
+
+# IndexedDB's writes from here on never finish: a write transaction that neither completes
+# nor fails, as a tab closed at once leaves it. Reading goes on as before.
+HOLD_STORAGE_WRITES = """
+(() => {
+  const open = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (names, mode) {
+    if (mode !== 'readwrite') return open.apply(this, arguments);
+    const store = { put: () => ({}), delete: () => ({}) };
+    return { objectStore: () => store };
+  };
+})()
 """
 
 
@@ -137,8 +150,17 @@ class BrowserPlay(unittest.TestCase):
     binary = None
     page = None
 
+    browser = None
+
     def wait_frames(self, frames):
-        time.sleep(frames * FRAME)
+        """Waits for the page to play this many game frames: a busy machine's browser draws
+        fewer frames a second, and the game's time slows down with it."""
+        if self.browser is None:
+            time.sleep(frames * FRAME)
+            return
+        count = "(Module.taluneGameFrames || 0)"
+        target = self.browser.evaluate(count) + frames
+        self.browser.wait_for("%s >= %d" % (count, target), frames * FRAME * 6 + 20, "%d game frames" % frames)
 
     def wait_until_stored(self, browser):
         self.wait_frames(10)
@@ -146,6 +168,7 @@ class BrowserPlay(unittest.TestCase):
                          "the browser's storage to take the change")
 
     def open_page(self, browser, url):
+        self.browser = browser
         browser.navigate(url)
         browser.wait_for("performance.getEntriesByName('talune-first-frame').length > 0", 60,
                          "the page's first drawn frame")
@@ -209,8 +232,7 @@ class BrowserPlay(unittest.TestCase):
     def test_a_choice_made_just_before_the_page_goes_is_kept(self):
         """The browser's storage takes a copy some time after a save; the page closed or
         reloaded before that copy ends must still come back at the step chosen. The copy is
-        held up for good here (IndexedDB's writes never finish), as a tab closed at once
-        would cut it short. A damaged kept copy is then dropped, and the game starts as stored."""
+        held up for good here, as a tab closed at once would cut it short. A damaged kept copy is then dropped, and the game starts as stored."""
         with tempfile.TemporaryDirectory(prefix="talune-web-test-") as folder:
             work = Path(folder)
             places, step, _ = desktop_reference(self.binary, work)
@@ -221,28 +243,18 @@ class BrowserPlay(unittest.TestCase):
                     self.open_page(browser, server.url + "talune.html")
                     browser.tap(*start["button1"])
                     self.wait_frames(60)
-                    # A busy machine may show the slots later than the frames say: tapped
-                    # again until the slot is chosen (a tap where no button is does nothing).
-                    for _ in range(5):
-                        browser.tap(*slots["slot1"])
-                        deadline = time.monotonic() + 3
-                        while stored_setting(browser, work, "step_slot1") is None and time.monotonic() < deadline:
-                            time.sleep(0.2)
-                        if stored_setting(browser, work, "step_slot1") is not None:
-                            break
-                    self.assertIsNotNone(stored_setting(browser, work, "step_slot1"), "slot 1 never opened")
-                    self.assertNotEqual(stored_setting(browser, work, "step_slot1"), step)
+                    browser.tap(*slots["slot1"])
                     self.wait_frames(840)
                     self.wait_until_stored(browser)
-                    browser.evaluate("IDBObjectStore.prototype.put = function () { return {}; }")
-                    for _ in range(5):
-                        browser.click(*story["button1"])
-                        try:
-                            browser.wait_for("!Module.taluneStorage.settled()", 3, "the choice to be saved")
-                            break
-                        except BrowserError:
-                            pass  # the options were not shown yet
-                    self.assertFalse(browser.evaluate("Module.taluneStorage.settled()"), "the choice was never saved")
+                    self.assertIsNotNone(stored_setting(browser, work, "step_slot1"), "slot 1 never opened")
+                    self.assertNotEqual(stored_setting(browser, work, "step_slot1"), step)
+                    browser.evaluate(HOLD_STORAGE_WRITES)
+                    browser.click(*story["button1"])
+                    self.wait_frames(60)
+                    if browser.evaluate("Module.taluneStorage.settled()"):
+                        shot = work / "browser_unsaved_choice.png"
+                        browser.screenshot(shot, WIDTH, HEIGHT)
+                        self.fail("the choice was never saved (the screen is in %s)" % keep_pictures(self.page, shot))
                     browser.reload()
 
                     self.open_page(browser, server.url + "talune.html")

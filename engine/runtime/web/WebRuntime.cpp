@@ -20,11 +20,13 @@ namespace {
 // past that (a tab in the background) the game slows down rather than racing.
 constexpr double kMostFramesAtOnce = 4;
 
-// Tells the page how long the main thread worked on this animation frame, and marks the
-// first frame drawn, for the page's own performance timeline.
-EM_JS(void, pageFrameDone, (double milliseconds, int first), {
+// Tells the page how long the main thread worked on this animation frame and how many game
+// frames it played, and marks the first frame drawn, for the page's own performance
+// timeline. The count of game frames lets a test wait for game time on a slow machine.
+EM_JS(void, pageFrameDone, (double milliseconds, int first, int gameFrames), {
     var times = Module.taluneFrameTimes || (Module.taluneFrameTimes = []);
     if (times.length < 100000) times.push(milliseconds);
+    Module.taluneGameFrames = (Module.taluneGameFrames || 0) + gameFrames;
     if (first) performance.mark('talune-first-frame');
 });
 
@@ -60,7 +62,7 @@ void onAnimationFrame(void* data) {
     run.lastTick = start;
     run.owedFrames = std::min(run.owedFrames, kMostFramesAtOnce);
     try {
-        bool advanced = false;
+        int advanced = 0;
         // Rounded, so a display at the game's own rate runs one frame each time despite jitter.
         while (run.owedFrames > 0.5) {
             const GameLoop::Step step = run.loop->advance();
@@ -70,13 +72,13 @@ void onAnimationFrame(void* data) {
             }
             if (step == GameLoop::Step::Hidden) return;
             run.owedFrames -= 1;
-            advanced = true;
+            ++advanced;
         }
-        if (!advanced) return;
+        if (advanced == 0) return;
         run.loop->present();
         followTextEntry(run);
         persistChangedFiles();
-        pageFrameDone(emscripten_get_now() - start, !run.drawn);
+        pageFrameDone(emscripten_get_now() - start, !run.drawn, advanced);
         run.drawn = true;
     } catch (const std::exception& e) {
         logError(e.what());
