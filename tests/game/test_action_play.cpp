@@ -193,7 +193,7 @@ TEST(ActionEscape, EndsThePlayAsLostWithoutStoringIt) {
 }
 
 // Touches on the level-up view's rows, in screen pixels from the bottom left of the 540 x 960
-// screen: row 0 is drawn around (270, 583), row 1 around (270, 459); (270, 150) is grass
+// screen: row 0 is drawn around (270, 583), row 1 around (270, 459); (270, 100) is grass
 // below the view. A row is picked only by a touch that both went down and came up on it.
 struct TouchCase {
     const char* name;
@@ -231,9 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
     Gestures, ActionTouch,
     ::testing::Values(TouchCase{"TappedOnTheRow", false, {270, 583}, {270, 583}, true},
                       TouchCase{"LiftedOnTheRowAfterWalking", true, {270, 583}, {270, 583}, false},
-                      TouchCase{"WalkedOntoTheRow", true, {270, 150}, {270, 583}, false},
-                      TouchCase{"SlidFromTheGrassOntoTheRow", false, {270, 150}, {270, 583}, false},
-                      TouchCase{"SlidFromTheRowOntoTheGrass", false, {270, 583}, {270, 150}, false}),
+                      TouchCase{"WalkedOntoTheRow", true, {270, 100}, {270, 583}, false},
+                      TouchCase{"SlidFromTheGrassOntoTheRow", false, {270, 100}, {270, 583}, false},
+                      TouchCase{"SlidFromTheRowOntoTheGrass", false, {270, 583}, {270, 100}, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // A touch on a row that slid off before it came up, and a later touch that came up on that
@@ -247,10 +247,10 @@ TEST(ActionTouch, AnEarlierPressOnARowDoesNotCountForALaterTouch) {
     engine::Input& in = engine::input();
     in.pointerPress({270, 583});
     world.runFrames(1);
-    in.pointerMove({270, 150});
-    in.pointerRelease({270, 150});
+    in.pointerMove({270, 100});
+    in.pointerRelease({270, 100});
     world.runFrames(1);
-    in.pointerPress({270, 150});
+    in.pointerPress({270, 100});
     world.runFrames(1);
     in.pointerMove({270, 583});
     in.pointerRelease({270, 583});
