@@ -66,8 +66,8 @@ void Renderer::draw(const Scene& scene) {
     // What a cover of the whole screen hides is not drawn: the waiting animation's black
     // stands over the whole start screen, which would cost the software renderer as much
     // again every frame.
-    const std::size_t cover = lastCover(layers);
-    if (cover == 0) world_.draw(scene, screen_, textures_, metrics_, batch);
+    const Node* cover = lastCover(layers);
+    if (!cover) world_.draw(scene, screen_, textures_, metrics_, batch);
     drawUi(scene, layers, cover, batch);
     batch.flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -92,45 +92,43 @@ void Renderer::readyHiddenTexts(const Scene& scene, Uint64 started) {
     }
 }
 
-namespace {
-
-bool drawsSomething(const ui::Image* image, const ui::Text* text) {
-    return (image && image->enabled()) || (text && text->enabled());
-}
-
-} // namespace
-
-std::size_t Renderer::lastCover(const std::vector<ui::UILayer*>& layers) const {
-    std::size_t counted = 0, cover = 0;
+const Node* Renderer::lastCover(const std::vector<ui::UILayer*>& layers) const {
+    // Covers stand right under their layer: looking no deeper keeps the search to a few
+    // nodes a frame.
+    const Node* cover = nullptr;
     for (ui::UILayer* layer : layers) {
-        ui::walkLayer(*layer, [&](Node& node, const Affine& toLayer, const ui::Clip& clip) {
-            const auto* image = node.getComponent<ui::Image>();
-            if (!drawsSomething(image, node.getComponent<ui::Text>())) return;
-            ++counted;
-            // Only a plain opaque rect, upright and unclipped, is known to hide all it covers.
-            if (!image || !image->enabled() || !image->spritePath().empty() || image->color.a < 1 || clip.active() ||
-                toLayer.b != 0 || toLayer.c != 0)
-                return;
-            const Vec2 corner = toLayer.apply(node.size * 0.5f), opposite = toLayer.apply(node.size * -0.5f);
+        if (ui::clipsChildren(layer->node())) continue;
+        for (const auto& child : layer->node().children()) {
+            const auto* image = child->getComponent<ui::Image>();
+            // Only a plain opaque rect, upright, is known to hide all it covers.
+            if (!child->activeSelf() || child->getComponent<ui::UILayer>() || !image || !image->enabled() ||
+                !image->spritePath().empty() || image->color.a < 1)
+                continue;
+            const Affine toLayer = ui::layerTransform(*child);
+            if (toLayer.b != 0 || toLayer.c != 0) continue;
+            const Vec2 corner = toLayer.apply(child->size * 0.5f), opposite = toLayer.apply(child->size * -0.5f);
             const float left = std::min(corner.x, opposite.x), right = std::max(corner.x, opposite.x);
             const float bottom = std::min(corner.y, opposite.y), top = std::max(corner.y, opposite.y);
             if (left <= -screen_.x / 2 && right >= screen_.x / 2 && bottom <= -screen_.y / 2 && top >= screen_.y / 2)
-                cover = counted;
-        });
+                cover = child.get();
+        }
     }
     return cover;
 }
 
-void Renderer::drawUi(const Scene& scene, const std::vector<ui::UILayer*>& layers, std::size_t cover,
+void Renderer::drawUi(const Scene& scene, const std::vector<ui::UILayer*>& layers, const Node* cover,
                       QuadBatch& batch) {
-    std::size_t counted = 0;
     for (ui::UILayer* layer : layers) {
         for (const ui::UILayer::ExpectedPicture& expected : layer->takeExpectedPictures())
             prepareAhead(expected.path, "", {wholePixels(expected.box), expected.keepAspect});
         ui::walkLayer(*layer, [&](Node& node, const Affine& toLayer, const ui::Clip& clip) {
             const auto* image = node.getComponent<ui::Image>();
             const auto* text = node.getComponent<ui::Text>();
-            if (!drawsSomething(image, text) || ++counted < cover) return;
+            if (cover) {
+                if (&node != cover) return;
+                cover = nullptr;  // from here on, everything shows
+            }
+            if ((!image || !image->enabled()) && (!text || !text->enabled())) return;
             setClip(clip, batch);
             if (image && image->enabled()) drawImage(*image, node, toLayer, batch);
             if (!text || !text->enabled()) return;

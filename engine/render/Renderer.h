@@ -45,11 +45,11 @@ public:
     const WorldPass& world() const { return world_; }
 
 private:
-    // Draws the layers' elements from the `cover`-th on (counted as lastCover counts them).
-    void drawUi(const Scene& scene, const std::vector<ui::UILayer*>& layers, std::size_t cover, QuadBatch& batch);
-    // Of the elements the layers draw, counted in drawing order from 1, the last that hides
-    // everything drawn before it; 0 when none does.
-    std::size_t lastCover(const std::vector<ui::UILayer*>& layers) const;
+    // Draws the layers' elements from `cover` on (all of them when it is null).
+    void drawUi(const Scene& scene, const std::vector<ui::UILayer*>& layers, const Node* cover, QuadBatch& batch);
+    // The last element that hides everything drawn before it (a plain opaque rect over the
+    // whole screen, right under its layer), or null.
+    const Node* lastCover(const std::vector<ui::UILayer*>& layers) const;
     // Lays out the texts of hidden nodes (a menu built ahead, shown later) and draws their
     // lines into the cache, for a moment after a frame with time to spare, so that the frame
     // that shows them does none of it.
