@@ -35,7 +35,10 @@ public:
         SDL_Rect inked{};                // where the surface goes within the width x height
     };
 
-    explicit FittedPictures(std::size_t byteBound = 48u << 20) : bound_(byteBound) {}
+    // The bound holds a crowded field's frames, sizes and flashes of its enemies beside one
+    // screen-sized tile of ground; at 48 MB a 7 MB ground tile pushed enemies out and they
+    // were fitted again and again (twice as many fittings over a late action level).
+    explicit FittedPictures(std::size_t byteBound = 64u << 20) : bound_(byteBound) {}
     ~FittedPictures();
     FittedPictures(const FittedPictures&) = delete;
     FittedPictures& operator=(const FittedPictures&) = delete;
