@@ -62,12 +62,16 @@ std::optional<Target> uiTarget(const Scene& scene, Node& node, Vec2 screen) {
     if (!taker || !node.activeInHierarchy()) return std::nullopt;
     const Affine toLayer = ui::layerTransform(node);
     const Vec2 half{node.size.x / 2, node.size.y / 2};
+    const Rect bounds = boundsOf(ui::layerToScreen(toLayer.apply({-half.x, -half.y}), screen),
+                                 ui::layerToScreen(toLayer.apply({half.x, half.y}), screen));
+    // The spots lie on the part of it on screen: a backdrop wider than the screen is tapped
+    // where it shows.
+    const Rect shown = bounds.intersect({{screen.x / 2, screen.y / 2}, screen});
+    if (shown.size.x <= 0 || shown.size.y <= 0) return std::nullopt;
     for (Vec2 spot : kTapSpots) {
-        const Vec2 p = ui::layerToScreen(toLayer.apply({spot.x * half.x, spot.y * half.y}), screen);
+        const Vec2 p{shown.centre.x + spot.x * shown.size.x / 2, shown.centre.y + spot.y * shown.size.y / 2};
         if (!onScreen(p, screen) || ui::pointerHandlerOf(ui::hitTest(scene, p, screen)) != taker) continue;
-        Target t{&node, p,
-                 boundsOf(ui::layerToScreen(toLayer.apply({-half.x, -half.y}), screen),
-                          ui::layerToScreen(toLayer.apply({half.x, half.y}), screen))};
+        Target t{&node, p, bounds};
         t.backdrop = t.rect.size.x * t.rect.size.y >= kBackdropShare * screen.x * screen.y;
         return t;
     }
@@ -104,6 +108,17 @@ std::vector<Target> targets(const Scene& scene, Vec2 screen) {
         if (node.getComponent<world::TapTarget>())
             if (auto t = worldTarget(scene, node, screen)) found.push_back(*t);
     });
+    return found;
+}
+
+// The way back a tap reaches; of several, the one drawn last, on top.
+std::optional<Target> wayBack(const Scene& scene, Vec2 screen) {
+    std::optional<Target> found;
+    for (ui::UILayer* layer : ui::layersInDrawingOrder(scene))
+        ui::walkLayer(*layer, [&](Node& node, const Affine&, const ui::Clip&) {
+            if (auto* back = node.getComponent<ui::WayBack>(); back && back->enabled())
+                if (auto t = uiTarget(scene, node, screen)) found = t;
+        });
     return found;
 }
 
@@ -185,9 +200,16 @@ void FocusNavigation::step(Scene& scene, Input& in) {
         shown_ = false;
         return;
     }
+    const Vec2 screen = screenOf(in);
+    if (in.keyDown(Key::Escape))
+        if (auto back = wayBack(scene, screen)) {
+            in.takeKeyPress(Key::Escape);
+            in.pointerPress(back->tap);
+            release_ = back->tap;
+            return;
+        }
     // While a text field takes the keyboard, the keys are its own (Return ends the entry).
     if (ui::keyboardFocus()) return;
-    const Vec2 screen = screenOf(in);
 
     std::optional<Vec2> way;
     const bool arrowsKept = arrowsKeptByGame(scene);

@@ -22,6 +22,9 @@ class Scene;
 // press hides it again, so a game played by pointer alone looks as it always did. Until then
 // Return stays the game's own. While the game steers with the arrows and the stick, their
 // controller's A is its own too (the fire button); Return still presses.
+//
+// Escape taps the screen's way back (ui::WayBack) in the same way, whether or not the focus
+// is shown, and in a text field too: Back leaves the screen there as on any other.
 class FocusNavigation {
 public:
     // Before the frame's pointer events.

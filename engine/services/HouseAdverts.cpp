@@ -9,6 +9,7 @@
 #include "engine/services/Deliver.h"
 #include "engine/services/OverlayKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusRules.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UILayer.h"
 
@@ -56,6 +57,7 @@ public:
         close.addComponent<ui::Button>().onClick.add([shown] {
             if (Node* node = shown.get()) node->destroy();
         });
+        close.addComponent<ui::WayBack>();
         node_ = shown;
     }
 

@@ -23,4 +23,11 @@ private:
     void onAttached() override;
 };
 
+// Marks a button as its screen's way back: Escape (a phone's Back key, a controller's B)
+// taps it as a finger would, when a tap would reach it, so it does whatever the button does
+// and nothing when the button takes no press. An overlay's own way back covers the screen's
+// beneath it, so Back closes the overlay first. With no way back in reach, Escape stays the
+// game's own key.
+class WayBack : public Component {};
+
 } // namespace engine::ui

@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusRules.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
@@ -63,6 +64,8 @@ void ControlPanel_Script::CreateControlPanel_HomeButtons() {
     const float s = canvasHeight / kCornerButtonsPerHeight;
     myHomeButtonObject = &createCornerButton("myHomeButtonObject", canvasWidth / 2 - s / 2, "drawable/langbutton",
                                              myHomeButtonImage);
+    // Back is the home button, except in the action play, where Escape opens its end screen.
+    if (goToView != "ActionPlayScreen") myHomeButtonObject->addComponent<engine::ui::WayBack>();
 }
 
 void ControlPanel_Script::CreateControlPanel_SettingButtons() {
@@ -78,6 +81,7 @@ void ControlPanel_Script::createLanguageMenu() {
     mySettingViewObject->size = {canvasWidth, canvasHeight};
     mySettingViewObject->addComponent<engine::ui::Button>().onClick.add(
         [this] { FooOnClick4137("mySettingViewObject"); });
+    mySettingViewObject->addComponent<engine::ui::WayBack>();
     mySettingViewImage = &mySettingViewObject->addComponent<engine::ui::Image>();
     mySettingViewImage->color = {0, 0, 0, 0.7f};
 

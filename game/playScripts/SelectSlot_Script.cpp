@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusRules.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
@@ -74,6 +75,7 @@ void SelectSlot_Script::CreateControlPanel_SettingButtons() {
     selfView->getComponent<engine::ui::Image>()->color = {0, 0, 0, 0.9f};
     engine::Node* view = selfView;
     selfView->addComponent<engine::ui::Button>().onClick.add([this, view] { SelectButton(view); });
+    selfView->addComponent<engine::ui::WayBack>();
 
     const engine::Vec2 menuBox = menuSize(w, h);
     engine::Node& menu = imageNode("SelectSlotViewMenu", *selfView, menuBox, {0, 0},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/runtime/FocusNavigation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusRules.h"
@@ -49,6 +50,12 @@ struct Board {
         Node* node = focusNavigation().focused();
         return node && focusNavigation().frame(scene, in) ? node->name : "";
     }
+};
+
+// The game's side: whether a frame's update saw Escape pressed.
+struct EscapeWatch : Behaviour {
+    bool seen = false;
+    void update() override { seen = seen || input().keyDown(Key::Escape); }
 };
 
 } // namespace
@@ -191,4 +198,47 @@ TEST(FocusNavigation, ArrowsScrollALongListBeforeLeavingItForAButtonBesideIt) {
     EXPECT_EQ(seen[seen.size() - 2], "item19") << "the last item before the corner";
     EXPECT_FLOAT_EQ(view.verticalNormalizedPosition(), 0) << "scrolled to the end";
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST(FocusNavigation, EscapeTapsTheTopmostWayBackATapReachesAndIsNotSeenByTheGame) {
+    Board b;
+    b.scene.find("right")->addComponent<ui::WayBack>();
+    // A backdrop wider than the screen over everything, closed by a tap on itself: it can
+    // only be tapped where it shows, around the panel in its middle.
+    Node& backdrop = imageNode(b.scene, "backdrop", b.layer, {0, 0}, {1080, 960});
+    backdrop.addComponent<ui::Button>().onClick.add([&] {
+        b.clicks.push_back("backdrop");
+        backdrop.setActive(false);
+    });
+    backdrop.addComponent<ui::WayBack>();
+    imageNode(b.scene, "panel", backdrop, {0, 0}, {400, 600}).addComponent<ui::Button>();
+
+    auto& game = b.scene.createNode("game").addComponent<EscapeWatch>();
+    b.in.keyPress(Key::Escape);
+    runFrame(b.scene, b.in);
+    EXPECT_FALSE(game.seen);
+    EXPECT_TRUE(b.clicks.empty()) << "pressed in this frame, released in the next, as a tap";
+    b.in.keyRelease(Key::Escape);
+    runFrame(b.scene, b.in);
+    EXPECT_EQ(b.clicks, std::vector<std::string>{"backdrop"}) << "the overlay closes first";
+
+    b.key(Key::Escape);
+    EXPECT_EQ(b.clicks, (std::vector<std::string>{"backdrop", "right"})) << "then the screen's own way back";
+    EXPECT_EQ(b.focus(), "") << "Back shows no focus frame";
+}
+
+TEST(FocusNavigation, AWayBackThatTakesNoPressLeavesEscapeToTheGame) {
+    Board b;
+    Node& right = *b.scene.find("right");
+    right.addComponent<ui::WayBack>();
+    right.getComponent<ui::Button>()->interactable = false;
+    auto& game = b.scene.createNode("game").addComponent<EscapeWatch>();
+    b.in.keyPress(Key::Escape);
+    runFrame(b.scene, b.in);
+    EXPECT_TRUE(game.seen) << "nothing took it";
+    b.in.keyRelease(Key::Escape);
+    runFrame(b.scene, b.in);
+    right.getComponent<ui::Button>()->interactable = true;
+    runFrame(b.scene, b.in);
+    EXPECT_TRUE(b.clicks.empty()) << "a press it ignored is not kept for later";
 }

@@ -53,6 +53,14 @@ public:
         return value;
     }
 
+    // Whether the store holds the key at all.
+    bool stores(const std::string& key) const {
+        std::istringstream lines(run("settings list --data-dir " + quoted(data_.path())));
+        for (std::string line; std::getline(lines, line);)
+            if (line.substr(0, line.find('\t')) == key) return true;
+        return false;
+    }
+
     void setInt(const std::string& key, int value) const {
         run("settings set " + key + " int " + std::to_string(value) + " --data-dir " + quoted(data_.path()));
     }

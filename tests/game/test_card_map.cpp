@@ -373,6 +373,21 @@ TEST(CardMap, HomeLeadsBackToTheStartScreen) {
     EXPECT_TRUE(Main::StartScreen_Object);
 }
 
+// Back presses the home button as a finger would, so once a card is chosen it is ignored
+// as that press is.
+TEST(CardMap, BackWhileAChosenCardSwellsIsIgnoredAsAPressOnHomeIs) {
+    CardWorld world;
+    auto& map = world.openMap(3);
+    world.tap(cardNumbered(map, 2));
+    engine::input().keyPress(engine::Key::Escape);
+    world.runFrames(1);
+    engine::input().keyRelease(engine::Key::Escape);
+    EXPECT_GE(world.framesUntil([] { return !Main::MainCardPlayScreen_Object; }, 9), 0);
+    world.runFrames(1);
+    EXPECT_TRUE(Main::CardPlayScreen_Object);
+    EXPECT_FALSE(Main::StartScreen_Object);
+}
+
 struct LeavingCase {
     int storedLevel;
     int card;

@@ -1,5 +1,6 @@
 // The whole game played by keys alone on the real binary: the focus frame reaches the
-// buttons of every screen of the run, and Return presses what it frames.
+// buttons of every screen of the run, Return presses what it frames, and Back (Escape)
+// closes what is open or goes home.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,4 +78,42 @@ TEST(KeysOnlyScenario, AStoryFightIsFoughtWithReturn) {
     EXPECT_EQ(focusOf(dumps[0]), "aGunButton");
     EXPECT_FALSE(showsActive(dumps[0], "killedImage"));
     EXPECT_TRUE(showsActive(dumps[1], "killedImage")) << "Return fired the framed gun: the sword cut shows";
+}
+
+namespace {
+
+// The screen a dump shows, with the overlay open over it, if any.
+std::pair<std::string, std::string> screenAndOverlay(const engine::JsonValue& dump) {
+    for (const char* overlay : {"mySettingViewObject", "SelectSlotView"})
+        if (showsActive(dump, overlay)) return {screenOf(dump), overlay};
+    return {screenOf(dump), ""};
+}
+
+} // namespace
+
+TEST(BackKeyScenario, BackClosesTheOverlayFirstThenGoesHomeAndNeverLeavesTheStartScreen) {
+    const GameRun player{kInEnglish};
+    const auto dumps = player.play("back_key.txt");
+    std::vector<std::pair<std::string, std::string>> path;
+    for (const auto& dump : dumps) path.push_back(screenAndOverlay(dump));
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"StartScreen", "mySettingViewObject"},
+        {"StartScreen", ""},                     // Back closed the menu
+        {"StartScreen", ""},                     // and on the bare start screen does nothing
+        {"StartScreen", "SelectSlotView"},
+        {"StartScreen", ""},                     // the slot view closed without a choice
+        {"PlayScreen", "mySettingViewObject"},
+        {"PlayScreen", ""},                      // the story's menu closes before the story
+        {"StartScreen", ""},
+        {"CardPlayScreen", ""},
+        {"MainCardPlayScreen", ""},              // the board leads back to the map
+        {"StartScreen", ""},
+        {"MainActionPlayScreen", ""},
+        {"StartScreen", ""},
+        {"WallPlayScreen", ""},
+        {"StartScreen", ""},
+    };
+    EXPECT_EQ(path, expected);
+    EXPECT_EQ(player.setting("step_slot1"), "0") << "the story's step stays stored";
+    EXPECT_FALSE(player.stores("gameLevel")) << "leaving a board stores no level";
 }
