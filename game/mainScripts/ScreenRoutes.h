@@ -43,6 +43,8 @@ void openStoryAfterFight(int step, const engine::Node& lastHitPicture);
 
 // The wall of Vuzeza, built in the next frame.
 void openWallScreen();
+// Has the wall's pictures decoded ahead for an owner about to open it.
+void expectWallScreen(engine::Node& owner);
 
 // The fight screen with its UI layer, configured and started.
 void openFightScreen(const FightSettings& settings);

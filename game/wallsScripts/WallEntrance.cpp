@@ -15,6 +15,9 @@ void WallEntrance::update() {
     const std::uint64_t frame = node().scene().frame();
     knocks_ = knocks_ > 0 && frame - lastKnockFrame_ <= kMostFramesBetweenKnocks ? knocks_ + 1 : 1;
     lastKnockFrame_ = frame;
+    // The first knock may be the start of the way in: the wall's pictures are decoded
+    // while the others come, so the frame that opens it does not wait for them.
+    if (knocks_ == 1) expectWallScreen(node());
     if (knocks_ < kKnocks) return;
 
     knocks_ = 0;

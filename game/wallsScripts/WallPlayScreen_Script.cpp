@@ -19,15 +19,18 @@ namespace talune {
 namespace {
 
 constexpr const char* kScreenName = "WallPlayScreen";
+constexpr const char* kWallPicture = "sketch/wall01";
+constexpr const char* kMarkPicture = "sketch/wall02";
+constexpr float kMarkPerHeight = 0.5f;  // a mark's side, of the screen's height
 
 } // namespace
 
 void WallPlayScreen_Script::start() { build(); }
 
 void WallPlayScreen_Script::build() {
-    aEnemyImage = "sketch/wall01";
+    aEnemyImage = kWallPicture;
     aEnemySoundFile = "raw/gun2";
-    killedImageAction = "sketch/wall02";
+    killedImageAction = kMarkPicture;
 
     engine::Node* screen = engine::Scene::current().find(kScreenName);
     theMain = screen ? screen->getComponent<engine::ui::UILayer>() : nullptr;
@@ -90,7 +93,7 @@ void WallPlayScreen_Script::leaveMark() {
     aEnemySound->play();
 
     engine::Node& mark = engine::Node::create("wallMark", screenKilledActionView);
-    mark.size = {canvasHeight * 0.5f, canvasHeight * 0.5f};
+    mark.size = {canvasHeight * kMarkPerHeight, canvasHeight * kMarkPerHeight};
     auto& image = mark.addComponent<engine::ui::Image>();
     image.setSprite(killedImageAction);
     image.preserveAspect = true;
@@ -113,6 +116,14 @@ void WallPlayScreen_Script::startNewCardGame() {
         }
     }
     build();
+}
+
+void expectWallScreen(engine::Node& owner) {
+    auto* layer = owner.getComponent<engine::ui::UILayer>();
+    if (!layer) return;
+    const float w = layer->width(), h = layer->height();
+    layer->expectPicture({kWallPicture, {w, h}});
+    layer->expectPicture({kMarkPicture, {h * kMarkPerHeight, h * kMarkPerHeight}, true});
 }
 
 void openWallScreen() {
