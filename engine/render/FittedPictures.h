@@ -35,9 +35,9 @@ public:
         SDL_Rect inked{};                // where the surface goes within the width x height
     };
 
-    // The bound holds a crowded field's frames, sizes and flashes of its enemies beside one
-    // screen-sized tile of ground; at 48 MB a 7 MB ground tile pushed enemies out and they
-    // were fitted again and again (twice as many fittings over a late action level).
+    // The bound holds a crowded scene's sprites (their frames, sizes and colour flashes)
+    // beside one screen-sized tile; at 48 MB a 7 MB tile pushed the sprites out and they
+    // were fitted again and again (twice as many fittings over a long crowded run).
     explicit FittedPictures(std::size_t byteBound = 64u << 20) : bound_(byteBound) {}
     ~FittedPictures();
     FittedPictures(const FittedPictures&) = delete;

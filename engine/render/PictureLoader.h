@@ -18,7 +18,7 @@ namespace engine::render {
 
 // Decodes picture files on two threads of its own, so that a picture wanted a few frames
 // from now costs the frame that shows it nothing; two, because a screen that opens often
-// wants several at once (the slot view's thumbnails). Asked for and handed over on the main thread;
+// wants several at once (a row of thumbnails). Asked for and handed over on the main thread;
 // a decode that is asked for before it is done is waited for, so what a frame draws never
 // depends on how fast the thread was.
 class PictureLoader {

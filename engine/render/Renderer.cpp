@@ -63,9 +63,8 @@ void Renderer::draw(const Scene& scene) {
     QuadBatch batch(renderer_, screen_);
     ui::followScreen(scene, screen_);
     const std::vector<ui::UILayer*> layers = ui::layersInDrawingOrder(scene);
-    // What a cover of the whole screen hides is not drawn: the waiting animation's black
-    // stands over the whole start screen, which would cost the software renderer as much
-    // again every frame.
+    // What a cover of the whole screen hides is not drawn: under a loading screen's black,
+    // the software renderer would otherwise draw the whole screen beneath it every frame.
     const Node* cover = lastCover(layers);
     if (!cover) world_.draw(scene, screen_, textures_, metrics_, batch);
     drawUi(scene, layers, cover, batch);
