@@ -9,10 +9,11 @@ namespace engine::render {
 namespace {
 std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 
-// Whether every pixel of 32-bit pixels is opaque.
+// Whether every pixel is opaque; only 32-bit pixels are looked at (the store's always are).
 bool everyPixelOpaque(const SDL_Surface* pixels) {
+    if (pixels->format->BytesPerPixel != 4) return false;
     const Uint32 alpha = pixels->format->Amask;
-    if (pixels->format->BytesPerPixel != 4 || alpha == 0) return pixels->format->BytesPerPixel == 4;
+    if (alpha == 0) return true;
     for (int y = 0; y < pixels->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < pixels->w; ++x)
