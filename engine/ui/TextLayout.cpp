@@ -25,7 +25,33 @@ bool attachesToPrevious(char32_t c) {
 // A letter followed by these joins the next letter (a Devanagari conjunct, a joiner).
 bool joinsNext(char32_t c) { return c == 0x094D || c == 0x200D; }
 
-// A word, or a single ideograph, and whether a space stood before it.
+// Punctuation that closes what stands before it: a line never starts with one, so in text
+// without spaces it goes with the ideograph before it ("。", "，", "」", "”", "!").
+bool closesPrevious(char32_t c) {
+    switch (c) {
+    case U'!': case U')': case U',': case U'.': case U':': case U';': case U'?': case U']': case U'}':
+    case 0x2019: case 0x201D: case 0x2026: case 0x3001: case 0x3002: case 0x3009: case 0x300B:
+    case 0x300D: case 0x300F: case 0x3011: case 0x3015: case 0x3017: case 0xFF01: case 0xFF09:
+    case 0xFF0C: case 0xFF0E: case 0xFF1A: case 0xFF1B: case 0xFF1F: case 0xFF3D: case 0xFF5D:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Punctuation that opens what follows it: a line never ends with one ("「", "“", "（").
+bool opensNext(char32_t c) {
+    switch (c) {
+    case 0x2018: case 0x201C: case 0x3008: case 0x300A: case 0x300C: case 0x300E: case 0x3010:
+    case 0x3014: case 0x3016: case 0xFF08: case 0xFF3B: case 0xFF5B:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A word, or a single ideograph with the punctuation round it, and whether a space stood
+// before it.
 struct Piece {
     std::string text;
     bool spaceBefore = false;
@@ -40,19 +66,26 @@ std::vector<Piece> splitPieces(std::string_view paragraph) {
         pieces.push_back(std::move(current));
         current = {};
     };
+    bool afterOpening = false;
     for (char32_t c : utf8ToCodePoints(paragraph)) {
         if (c == U' ' || c == U'\t') {
             flush();
             pendingSpace = true;
+            afterOpening = false;
             continue;
         }
-        if (isIdeograph(c)) flush();
+        if (closesPrevious(c) && !pendingSpace && current.text.empty() && !pieces.empty()) {
+            appendUtf8(pieces.back().text, c);
+            continue;
+        }
+        if (isIdeograph(c) && !afterOpening) flush();
         if (current.text.empty()) {
             current.spaceBefore = pendingSpace && !pieces.empty();
             pendingSpace = false;
         }
         appendUtf8(current.text, c);
-        if (isIdeograph(c)) flush();
+        afterOpening = opensNext(c);
+        if (isIdeograph(c) && !afterOpening) flush();
     }
     flush();
     return pieces;

@@ -49,8 +49,9 @@ struct TextLayout {
 
 // Lays the text out: explicit line breaks, word wrap to the rect width when asked (words
 // wider than the rect are broken between characters; Chinese and Japanese break between
-// any two ideographs), and best fit: the largest size from minSize to maxSize at which the
-// lines fit the rect, never below minSize.
+// any two ideographs, but never before closing or after opening punctuation), and best
+// fit: the largest size from minSize to maxSize at which the lines fit the rect, never
+// below minSize.
 TextLayout layoutText(const TextLayoutRequest& request, FontMetrics& metrics);
 
 // Breaks one paragraph into lines no wider than maxWidth. Text in Arabic display form is

@@ -35,6 +35,11 @@ TEST(WordWrap, BreaksBetweenWordsAndInsideWordsTooWideForALine) {
         {"ab abcdefghij", 22, {"ab", "abcd", "efgh", "ij"}},
         // Ideographs break anywhere; a mark stays with its letter.
         {"中文字符串", 15, {"中文字", "符串"}},
+        // ... but a line never starts with closing punctuation, nor ends with opening.
+        {"森林的呼吸。", 25, {"森林的呼", "吸。"}},
+        {"淡蓝色，雾", 15, {"淡蓝", "色，雾"}},
+        {"唤醒!", 10, {"唤", "醒!"}},
+        {"他说「你好」", 15, {"他说", "「你", "好」"}},
         {"e\xcc\x81" "e\xcc\x81" "e\xcc\x81", 10, {"e\xcc\x81" "e\xcc\x81", "e\xcc\x81"}},
     };
     for (const Case& c : cases) EXPECT_EQ(wrap(c.text, c.width), c.expected) << c.text << " in " << c.width;
