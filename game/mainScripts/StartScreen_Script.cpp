@@ -1,5 +1,7 @@
 #include "game/mainScripts/StartScreen_Script.h"
 
+#include <utility>
+
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
@@ -101,11 +103,16 @@ engine::Node& StartScreen_Script::createCover(const std::string& name, const std
 }
 
 void StartScreen_Script::update() {
+    // While the waiting animation covers the screen the story is on its way: a choice made
+    // now would take the animation away and turn the story's opening into another choice.
+    const bool storyOpening = waitingAnimationImage->activeSelf();
     if (!Main::ButtonClicked.empty() && Main::ButtonClicked.find("button") != std::string::npos) {
         Main::PlayClick("raw/click5434");
-        buttonName = Main::ButtonClicked;
-        Main::ButtonClicked.clear();
-        changeScreen();
+        std::string clicked = std::exchange(Main::ButtonClicked, std::string());
+        if (!storyOpening) {
+            buttonName = std::move(clicked);
+            changeScreen();
+        }
     }
 
     if (updateBackgroundAnimation_count++ > updateBackgroundAnimation_max) {
@@ -119,7 +126,7 @@ void StartScreen_Script::update() {
     }
 
     const engine::Input& in = engine::input();
-    if (in.keyDown(engine::Key::Return) || in.keyDown(engine::Key::KeypadEnter)) {
+    if (!storyOpening && (in.keyDown(engine::Key::Return) || in.keyDown(engine::Key::KeypadEnter))) {
         buttonName = "button1";
         changeScreen();
     }

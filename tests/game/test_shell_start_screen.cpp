@@ -179,6 +179,40 @@ TEST(StartScreenStory, WaitsOneAndAHalfSecondsUnderTheWaitingAnimationThenOpensT
     EXPECT_FALSE(screen) << "the start screen is gone with its node";
 }
 
+struct InputWhileWaiting {
+    const char* name;
+    std::function<void(ShellScene&)> act;
+};
+
+void PrintTo(const InputWhileWaiting& c, std::ostream* os) { *os << c.name; }
+
+class StartScreenStoryOpening : public ::testing::TestWithParam<InputWhileWaiting> {};
+
+// An impatient press during the waiting animation must neither lift the animation nor
+// turn the story's delayed opening into another screen.
+TEST_P(StartScreenStoryOpening, IgnoresChoicesMadeUnderTheWaitingAnimation) {
+    ShellScene s("english", 540, 960, TALUNE_DEFAULT_RESOURCES);
+    openStartScreen(s);
+    Main::ButtonClicked = "button1_2";
+    s.frames(10);
+    GetParam().act(s);
+    EXPECT_TRUE(s.has("waitingAnimationImage"));
+    EXPECT_TRUE(s.has("waitingAnimationBackground"));
+    EXPECT_FALSE(s.has("SelectSlotView_StartScreen"));
+    EXPECT_EQ(Main::ButtonClicked, "");
+    s.frames(90);
+    EXPECT_FALSE(Main::StartScreen_Object);
+    ASSERT_TRUE(Main::PlayScreen_Object);
+    EXPECT_FALSE(Main::MainCardPlayScreen_Object);
+    EXPECT_FALSE(s.has("SelectSlotView_StartScreen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, StartScreenStoryOpening, ::testing::Values(
+    InputWhileWaiting{"Return", [](ShellScene& s) { s.key(engine::Key::Return); }},
+    InputWhileWaiting{"keypad Enter", [](ShellScene& s) { s.key(engine::Key::KeypadEnter); }},
+    InputWhileWaiting{"story button posted", [](ShellScene& s) { Main::ButtonClicked = "button1"; s.frames(); }},
+    InputWhileWaiting{"cards button posted", [](ShellScene& s) { Main::ButtonClicked = "button2"; s.frames(); }}));
+
 int slotViewsOn(engine::Node& screen) {
     return static_cast<int>(std::count_if(screen.children().begin(), screen.children().end(), [](const auto& child) {
         return child->name == "SelectSlotView_StartScreen";
