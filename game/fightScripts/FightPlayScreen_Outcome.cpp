@@ -21,6 +21,13 @@ constexpr float kReloadingAlpha = 0.3f;
 constexpr int kLastAttackDelay = 200;
 constexpr double kCardMapReturnSeconds = 2;
 constexpr double kStartScreenClickDelaySeconds = 1;
+// The music of the screens outside the story, as the home button leaves it: the fight's
+// quieter music must not follow the player out of the fight.
+constexpr float kScreenMusicVolume = 0.5f;
+
+void restoreScreenMusic() {
+    if (auto* music = Main::mainAudioBackgroundSource.get()) music->setVolume(kScreenMusicVolume);
+}
 
 } // namespace
 
@@ -98,6 +105,7 @@ void FightPlayScreen_Script::loseFight() {
     }
     reportFirstFightOutcome("first_fight_loss");
     node().destroy();
+    restoreScreenMusic();
     openStartScreen(kStartScreenClickDelaySeconds);
 }
 
@@ -105,6 +113,7 @@ void FightPlayScreen_Script::loseFight() {
 // when one ends.
 void FightPlayScreen_Script::goToCardGame() {
     node().destroy();
+    restoreScreenMusic();
     openCardMap();
 }
 

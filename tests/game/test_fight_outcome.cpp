@@ -1,6 +1,7 @@
 // Where a fight leads: a won story fight back into the story at its follow-up step with the
 // last hit on screen, a lost one to the start screen, card map fights by their sentinel
 // values, and the one-time reports of the first fight and the first win.
+#include "engine/audio/AudioSource.h"
 #include "game/mainScripts/StartScreen_Script.h"
 #include "game/playScripts/PlayScreen_Script.h"
 #include "test_fight_support.h"
@@ -161,6 +162,47 @@ TEST(StoryFightLost, OnlyTheLossMarkerSendsALossToTheCardMap) {
     loseFight(world);
     EXPECT_TRUE(Main::StartScreen_Object);
 }
+
+struct MusicAfterFightCase {
+    const char* name;
+    int stepAfterWin;
+    int stepAfterLoss;
+    bool won;
+};
+
+void PrintTo(const MusicAfterFightCase& c, std::ostream* os) { *os << c.name; }
+
+class MusicAfterFight : public ::testing::TestWithParam<MusicAfterFightCase> {};
+
+// The fight plays the music quieter; the screen it leads to, other than the story (whose
+// steps set their own), gets it back as the home button leaves it.
+TEST_P(MusicAfterFight, ComesBackToTheScreensVolumeOutsideTheStory) {
+    const MusicAfterFightCase& c = GetParam();
+    FightWorld world;
+    world.haveWonBefore();
+    engine::Node& musicNode = engine::Node::create("music");
+    Main::mainAudioBackgroundSource = engine::refOf(musicNode.addComponent<engine::AudioSource>());
+    Main::mainAudioBackgroundSource->setVolume(0.3f);
+    auto& fight = world.openFight([&](FightPlayScreen_Script& f) {
+        f.maxHitTime = 0;
+        f.aStepAfterWin = c.stepAfterWin;
+        f.aStepAfterLoss = c.stepAfterLoss;
+    });
+    world.runFrames(1);
+    EXPECT_FLOAT_EQ(Main::mainAudioBackgroundSource->volume(), 0.2f) << "quieter during the fight";
+    if (c.won) winFight(world, fight);
+    else loseFight(world);
+    ASSERT_GE(world.framesUntil([] { return !FightWorld::fightOpen(); }, 300), 0);
+    EXPECT_FLOAT_EQ(Main::mainAudioBackgroundSource->volume(), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, MusicAfterFight, ::testing::Values(
+    MusicAfterFightCase{"StoryLostToTheStartScreen", 51, 50, false},
+    MusicAfterFightCase{"CardMapWon", 12 + FightPlayScreen_Script::kCardMapStepBase,
+                        FightPlayScreen_Script::kCardMapLossMarker, true},
+    MusicAfterFightCase{"CardMapLost", 12 + FightPlayScreen_Script::kCardMapStepBase,
+                        FightPlayScreen_Script::kCardMapLossMarker, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FightReports, TheFirstWinIsReportedOnceAndMakesLaterFightsHarder) {
     FightWorld world;
