@@ -11,6 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UILayer.h"
+#include "../engine/half_em_metrics.h"
 #include "test_story_support.h"
 
 using story_test::stepAction;
@@ -88,6 +89,26 @@ TEST(StoryStart, BuildsTheLayoutInAPortraitWindow) {
     EXPECT_EQ(story.text1->fontSize, static_cast<int>(540.0f / 25 * 1.3f));
     EXPECT_NE(story.node().childNamed("aControlPanel"), nullptr);
     EXPECT_EQ(story.buttonImage->spritePath(), "drawable/forest");
+}
+
+// At the option's font size of 28 a character is 14 units wide here, so 18 of them fill the
+// 257-unit button to within its outline.
+TEST(StoryStart, OptionLabelsStayInsideThePillsOutline) {
+    StoryWorld world;
+    PlayScreen_Script& story = storyAt(world, 3);
+    ui_test::HalfEmMetrics metrics;
+    const engine::Vec2 rect = story.text1->node().size;
+    constexpr float kOutlineAndAir = 12;
+    struct Case {
+        const char* label;
+        std::size_t lines;
+    };
+    for (const Case& c : {Case{"Go on", 1}, Case{"Read the end again", 2}, Case{"Abcdefghijklmnopqr", 2}}) {
+        story.text1->text = c.label;
+        const engine::ui::TextLayout& layout = story.text1->layout(rect, metrics);
+        EXPECT_EQ(layout.lines.size(), c.lines) << c.label;
+        for (const float width : layout.lineWidths) EXPECT_GE((rect.x - width) / 2, kOutlineAndAir) << c.label;
+    }
 }
 
 TEST(StoryStart, ALandscapeWindowGetsACentredSquare) {
