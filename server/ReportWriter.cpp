@@ -1,5 +1,7 @@
 #include "server/ReportWriter.h"
 
+#include <algorithm>
+
 #include "server/Log.h"
 
 namespace talune::server {
@@ -48,6 +50,20 @@ void ReportWriter::flushRejected(std::vector<std::pair<std::int64_t, std::int64_
     rejected.clear();
 }
 
+void ReportWriter::noteFailures(std::uint64_t count, const std::string& why) {
+    if (count == 0) return;
+    // A store that fails, fails every request (a full disk, a database gone): one line when
+    // that begins, not one per report, which would flood the log on the same full disk.
+    if (notStoredInRun_ == 0) logError("reports_not_stored", {{"why", why}});
+    notStoredInRun_ += count;
+}
+
+void ReportWriter::noteStored() {
+    if (notStoredInRun_ == 0) return;
+    logInfo("reports_stored_again", {{"not_stored_meanwhile", std::to_string(notStoredInRun_)}});
+    notStoredInRun_ = 0;
+}
+
 void ReportWriter::run() {
     std::vector<Pending> batch;
     std::vector<StoredReport> reports;
@@ -70,16 +86,18 @@ void ReportWriter::run() {
         } catch (const std::exception& e) {
             // One report the store refuses must not take the others of its batch with it:
             // each is tried again alone.
-            logError("batch_not_stored", {{"count", std::to_string(reports.size())}, {"why", e.what()}});
+            std::string why = e.what();
             for (std::size_t i = 0; i < reports.size(); ++i) {
                 try {
                     store_->record({reports[i]});
                 } catch (const std::exception& alone) {
                     stored[i] = false;
-                    logError("report_not_stored", {{"why", alone.what()}});
+                    why = alone.what();
                 }
             }
+            noteFailures(static_cast<std::uint64_t>(std::count(stored.begin(), stored.end(), false)), why);
         }
+        if (std::find(stored.begin(), stored.end(), true) != stored.end()) noteStored();
         for (std::size_t i = 0; i < batch.size(); ++i) {
             (stored[i] ? metrics_.reportsRecorded : metrics_.reportsFailed).fetch_add(1);
             batch[i].done(stored[i]);

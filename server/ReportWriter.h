@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -39,6 +40,8 @@ private:
     };
     void run();
     void flushRejected(std::vector<std::pair<std::int64_t, std::int64_t>>& rejected);
+    void noteFailures(std::uint64_t count, const std::string& why);
+    void noteStored();
 
     std::unique_ptr<ReportStore> store_;
     Metrics& metrics_;
@@ -47,6 +50,8 @@ private:
     std::vector<Pending> pending_;
     std::vector<std::pair<std::int64_t, std::int64_t>> rejected_;  // day, count
     bool stopping_ = false;
+    // Reports lost since the store last took one; the writer thread's own.
+    std::uint64_t notStoredInRun_ = 0;
     std::thread thread_;
 };
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "server/Log.h"
 #include "server/SqlStore.h"
 
 namespace talune::server {
@@ -37,6 +38,10 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+// About 64 MB of log in pages of 4 KB: minutes of reports at any real rate of queries,
+// a second or two under the load benchmark.
+constexpr int kLogFramesBeforeRestart = 16'384;
+
 class SqliteStore final : public SqlStore {
 public:
     explicit SqliteStore(std::string path) : path_(std::move(path)) {
@@ -47,20 +52,15 @@ public:
             throw StorageError("sqlite: cannot open " + path_ + ": " + why);
         }
         sqlite3_busy_timeout(db_, 10'000);
-        execute("PRAGMA journal_mode = WAL");
-        // In WAL mode a commit is durable against a crash of the program; NORMAL leaves out
-        // the sync that only a power cut would need, which would cap the rate of batches.
-        execute("PRAGMA synchronous = NORMAL");
-        createSchema("INTEGER PRIMARY KEY");
-        // Checkpoints copy the log into the database file and sync it, which takes tens of
-        // milliseconds; a commit that ran one would hold every answer of its batch that long.
-        // The store that records runs them from a thread of its own instead, which never
-        // blocks the writer.
-        execute("PRAGMA wal_autocheckpoint = 0");
-        insertReport_ = std::make_unique<Statement>(
-            db_, "INSERT INTO reports (received_at, device_hash, platform, timezone, progress, version, system,"
-                 " language, is_new, device_language) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        insertBuild_ = std::make_unique<Statement>(db_, "INSERT OR IGNORE INTO builds (platform, version) VALUES (?, ?)");
+        try {
+            prepare();
+        } catch (const StorageError& e) {
+            // Said with the file's name: a damaged or foreign file is the operator's to move.
+            insertReport_.reset();
+            insertBuild_.reset();
+            sqlite3_close(db_);
+            throw StorageError(std::string(e.what()) + " (in " + path_ + ")");
+        }
     }
     ~SqliteStore() override {
         if (checkpoints_.joinable()) {
@@ -135,18 +135,54 @@ protected:
     }
 
 private:
+    // The log mode, the schema and the statements, on the open connection.
+    void prepare() {
+        execute("PRAGMA journal_mode = WAL");
+        // In WAL mode a commit is durable against a crash of the program; NORMAL leaves out
+        // the sync that only a power cut would need, which would cap the rate of batches.
+        execute("PRAGMA synchronous = NORMAL");
+        createSchema("INTEGER PRIMARY KEY");
+        // Checkpoints copy the log into the database file and sync it, which takes tens of
+        // milliseconds; a commit that ran one would hold every answer of its batch that long.
+        // The store that records runs them from a thread of its own instead, which never
+        // blocks the writer.
+        execute("PRAGMA wal_autocheckpoint = 0");
+        insertReport_ = std::make_unique<Statement>(
+            db_, "INSERT INTO reports (received_at, device_hash, platform, timezone, progress, version, system,"
+                 " language, is_new, device_language) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        insertBuild_ = std::make_unique<Statement>(db_, "INSERT OR IGNORE INTO builds (platform, version) VALUES (?, ?)");
+    }
+
     void checkpointEvery(std::chrono::milliseconds interval) {
         sqlite3* db = nullptr;
         if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+            logError("checkpoints_unavailable", {{"store", path_}, {"why", db ? sqlite3_errmsg(db) : "out of memory"}});
             sqlite3_close(db);
             return;
         }
         sqlite3_busy_timeout(db, 1000);
+        // A connection opens its file at its first read, and only then knows the file is
+        // in WAL mode: a checkpoint asked of it before would copy nothing, and the log
+        // would grow for as long as the server runs.
+        sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+        bool failing = false;
         std::unique_lock lock(checkpointMutex_);
         do {
             lock.unlock();
             // Passive: copies what no reader still needs, never waits for the writer.
-            sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            int logFrames = 0;
+            int result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr);
+            // The log starts again from its beginning only when a write finds every frame
+            // copied, which a writer that never pauses never does: past a bound, the writer
+            // waits for one checkpoint that copies the rest, and the next write starts the
+            // log again over its old frames (truncating the file too would cost far more).
+            if (result == SQLITE_OK && logFrames > kLogFramesBeforeRestart)
+                result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+            const bool failed = result != SQLITE_OK && result != SQLITE_BUSY;
+            // Logged once a run of failures (a full disk fails every pass), and once it ends.
+            if (failed && !failing) logError("checkpoint_failed", {{"store", path_}, {"why", sqlite3_errmsg(db)}});
+            if (!failed && failing) logInfo("checkpoint_works_again", {{"store", path_}});
+            failing = failed;
             lock.lock();
         } while (!checkpointWake_.wait_for(lock, interval, [this] { return stopping_; }));
         lock.unlock();

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "engine/testing/ScratchFolder.h"
 #include "postgres_cluster.h"
+#include "server/ReportWriter.h"
 #include "server/Storage.h"
 
 using namespace talune::server;
@@ -133,6 +142,95 @@ INSTANTIATE_TEST_SUITE_P(Backends, PostgresStorage, ::testing::Values(Backend::P
 TEST(StorageErrors, AreClearWhenTheStoreCannotBeReached) {
     EXPECT_THROW(openStore("/nonexistent-folder/reports.sqlite"), StorageError);
     EXPECT_THROW(openStore("postgresql:///postgres?host=/nonexistent-folder&connect_timeout=1"), StorageError);
+}
+
+TEST(SqliteStorage, TheLogIsCopiedIntoTheDatabaseWhileTheServerRuns) {
+    engine::ScratchFolder folder;
+    const auto database = folder / "reports.sqlite";
+    const auto store = openStore(database.string());
+    for (int batch = 0; batch < 20; ++batch)
+        store->record({reportOf("device-" + std::to_string(batch), kToday, "GERMAN", "3.0.0", batch)});
+    // Until a checkpoint, the tables live in the log alone and the file holds one page.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::filesystem::file_size(database) <= 4096 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_GT(std::filesystem::file_size(database), 4096u) << "the write-ahead log is never checkpointed";
+}
+
+TEST(SqliteStorage, ADamagedOrForeignFileIsRefusedByName) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+    } cases[] = {
+        {"not a database", [](const auto& p) { std::ofstream(p) << std::string(8192, '\x5a'); }, "file is not a database"},
+        {"another program's table",
+         [](const auto& p) {
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE reports (x)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         },
+         "no column named received_at"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::ScratchFolder folder;
+        const auto database = folder / "reports.sqlite";
+        c.make(database);
+        try {
+            openStore(database.string());
+            ADD_FAILURE() << "opened";
+        } catch (const StorageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(database.string()), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A store that refuses every write while told to, as one on a full disk does.
+class FailingStore final : public ReportStore {
+public:
+    explicit FailingStore(std::atomic<bool>& failing) : failing_(failing) {}
+    void record(const std::vector<StoredReport>&) override {
+        if (failing_) throw StorageError("sqlite: database or disk is full");
+    }
+    void countRejected(std::int64_t, std::int64_t) override {}
+    std::vector<std::pair<std::string, std::string>> knownBuilds() override { return {}; }
+    Summary summary(std::int64_t) override { return {}; }
+    void check() override {}
+    std::unique_ptr<ReportStore> openAnother() const override { return std::make_unique<FailingStore>(failing_); }
+
+private:
+    std::atomic<bool>& failing_;
+};
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST(ReportWriter, AFailingStoreIsLoggedOnceUntilItTakesReportsAgain) {
+    std::atomic<bool> failing{true};
+    Metrics metrics;
+    std::atomic<int> refused{0}, stored{0};
+    ::testing::internal::CaptureStderr();
+    {
+        ReportWriter writer(std::make_unique<FailingStore>(failing), metrics);
+        for (int i = 0; i < 30; ++i)
+            writer.submit(reportOf("d" + std::to_string(i), kToday, "GERMAN", "3.0.0", 1),
+                          [&](bool ok) { (ok ? stored : refused).fetch_add(1); });
+        while (refused.load() < 30) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        failing = false;
+        writer.submit(reportOf("d", kToday, "GERMAN", "3.0.0", 1), [&](bool ok) { (ok ? stored : refused).fetch_add(1); });
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stored.load(), 1);
+    EXPECT_EQ(metrics.reportsFailed.load(), 30u);
+    EXPECT_EQ(occurrences(log, "\"level\":\"error\""), 1u) << log;
+    EXPECT_NE(log.find("\"why\":\"sqlite: database or disk is full\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"event\":\"reports_stored_again\",\"not_stored_meanwhile\":\"30\""), std::string::npos) << log;
 }
 
 } // namespace
