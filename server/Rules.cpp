@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "protocol/AnswerMarkers.h"
 #include "engine/text/Json.h"
@@ -245,11 +245,19 @@ Rules Rules::parse(std::string_view text) {
 }
 
 Rules Rules::load(const std::string& path) {
+    // Only a plain file: a folder would read as no rules at all, and a device or a pipe
+    // might never end.
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+        throw RulesError("the rules file " + path + " is not a plain file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw RulesError("cannot read the rules file " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str());
+    // One byte more than a rules file may hold is enough to refuse a larger one.
+    std::string text(kMaxRulesBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw RulesError("cannot read the rules file " + path);
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return parse(text);
 }
 
 Decision Rules::decide(const StatusReport& report) const {

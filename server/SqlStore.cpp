@@ -82,8 +82,12 @@ Summary SqlStore::summary(std::int64_t now) {
     return summary;
 }
 
+bool isPostgresAddress(const std::string& database) {
+    return database.starts_with("postgresql://") || database.starts_with("postgres://");
+}
+
 std::unique_ptr<ReportStore> openStore(const std::string& database) {
-    if (database.starts_with("postgresql://") || database.starts_with("postgres://")) return openPostgresStore(database);
+    if (isPostgresAddress(database)) return openPostgresStore(database);
     return openSqliteStore(database);
 }
 

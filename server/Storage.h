@@ -68,5 +68,6 @@ public:
 // "postgresql://..." or "postgres://..." (libpq; a password belongs in the environment's
 // PGPASSWORD or a .pgpass file, not in the address); anything else is an SQLite file path.
 std::unique_ptr<ReportStore> openStore(const std::string& database);
+bool isPostgresAddress(const std::string& database);
 
 } // namespace talune::server

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -117,7 +118,15 @@ int check(const Options& options) {
 int report(const Options& options) {
     if (!options.dataDir) usageError("report needs --data-dir DIR");
     if (!options.positional.empty()) usageError("report takes no argument " + options.positional[0]);
-    const auto store = openStore(databaseOf(options));
+    const std::string database = databaseOf(options);
+    // Opening a store makes it: a mistyped folder would report an empty new store as if
+    // nobody had played.
+    if (!isPostgresAddress(database) && !std::filesystem::exists(database)) {
+        std::cerr << "talune-server: no reports at " << database
+                  << ": --data-dir names the folder the server was started with (or --database its store)\n";
+        return 1;
+    }
+    const auto store = openStore(database);
     const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     const Summary summary = store->summary(now.count());
     std::cout << reportTable(summary);
@@ -138,9 +147,11 @@ void raiseDescriptorLimit() {
 }
 
 int serve(const Options& options) {
+    // A mistyped command reads as an argument of the server: said first, as what it is.
+    if (!options.positional.empty())
+        usageError("unknown command or argument \"" + options.positional[0] + "\" (the commands are check and report)");
     if (!options.listen) usageError("--listen HOST:PORT is needed");
     if (!options.dataDir) usageError("--data-dir DIR is needed");
-    if (!options.positional.empty()) usageError("unexpected argument " + options.positional[0]);
     const std::size_t colon = options.listen->rfind(':');
     if (colon == std::string::npos) usageError("--listen takes HOST:PORT");
     EndpointOptions endpointOptions;
@@ -148,7 +159,8 @@ int serve(const Options& options) {
     const std::string port = options.listen->substr(colon + 1);
     char* end = nullptr;
     const unsigned long portNumber = std::strtoul(port.c_str(), &end, 10);
-    if (port.empty() || *end != '\0' || portNumber > 65535) usageError("the port must be a number up to 65535");
+    if (port.empty() || !std::isdigit(static_cast<unsigned char>(port[0])) || *end != '\0' || portNumber > 65535)
+        usageError("the port must be a number up to 65535");
     endpointOptions.port = static_cast<std::uint16_t>(portNumber);
     endpointOptions.threads = options.threads;
 
@@ -173,7 +185,7 @@ int serve(const Options& options) {
     Endpoint endpoint(endpointOptions, rules, writer, *reader, key, metrics);
 
     logInfo("listening", {{"address", endpointOptions.host + ":" + std::to_string(endpoint.port())},
-                          {"store", database.starts_with("postgres") ? "postgresql" : "sqlite"},
+                          {"store", isPostgresAddress(database) ? "postgresql" : "sqlite"},
                           {"rules", options.rules.value_or("")},
                           {"threads", std::to_string(endpointOptions.threads)}});
     std::printf("listening on %s:%u\n", endpointOptions.host.c_str(), static_cast<unsigned>(endpoint.port()));

@@ -61,6 +61,27 @@ TEST(RulesFile, RefusesEachFaultNamingItsLine) {
     EXPECT_THROW(Rules::load("/nonexistent/rules.conf"), RulesError);
 }
 
+TEST(RulesFile, IsReadOnlyFromAPlainFileOfBoundedSize) {
+    engine::ScratchFolder folder;
+    const auto large = folder.write("large.conf", "[rule a]\nadverts = Off\n" + std::string(kMaxRulesBytes, '#'));
+    struct Bad {
+        std::string path;
+        const char* message;
+    };
+    for (const Bad& bad : {
+             Bad{folder.path().string(), "is not a plain file"},  // a folder read as no rules at all
+             Bad{"/dev/zero", "is not a plain file"},              // a device that never ends
+             Bad{large.string(), "larger than"},
+         }) {
+        try {
+            Rules::load(bad.path);
+            ADD_FAILURE() << bad.path << " was accepted";
+        } catch (const RulesError& e) {
+            EXPECT_NE(std::string(e.what()).find(bad.message), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(RulesFile, TheSampleBesideTheServerIsSound) {
     EXPECT_EQ(Rules::load(TALUNE_SOURCE_DIR "/server/sample_rules.conf").rules().size(), 5u);
 }

@@ -152,4 +152,30 @@ TEST(ServerProgram, ChecksRulesAndReportsAsItsHelpSays) {
     EXPECT_EQ(readFile(folder / "quiet" / "report.png").substr(1, 3), "PNG");
 }
 
+TEST(ServerProgram, ACommandLineItCannotServeSaysWhatToChange) {
+    engine::ScratchFolder folder;
+    std::filesystem::create_directories(folder / "elsewhere");
+    const struct {
+        std::string arguments;
+        int exitCode;
+        std::string says;
+    } cases[] = {
+        {"reprot --data-dir " + quoted(folder / "data"), 2, "unknown command or argument \"reprot\""},
+        {"--listen 127.0.0.1:+80 --data-dir " + quoted(folder / "data"), 2, "the port must be a number up to 65535"},
+        {"--listen 127.0.0.1: --data-dir " + quoted(folder / "data"), 2, "the port must be a number up to 65535"},
+        // A folder the server never ran in holds no store: saying nobody played would be wrong.
+        {"report --data-dir " + quoted(folder / "elsewhere"), 1, "no reports at " + (folder / "elsewhere").string()},
+        {"check " + quoted(folder.path()), 1, "is not a plain file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        // Bounded: before these were refused, some of them started a server.
+        const std::string command = "timeout 10 " + quoted(TALUNE_SERVER_BINARY) + " " + c.arguments;
+        EXPECT_NE(run(command).find(c.says), std::string::npos) << run(command);
+        const int status = std::system((command + " > /dev/null 2>&1").c_str());
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "reports.sqlite"));
+}
+
 } // namespace
