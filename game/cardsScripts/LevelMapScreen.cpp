@@ -36,12 +36,6 @@ engine::ui::Text& addCentredText(engine::Node& node, const std::string& fontPath
     return text;
 }
 
-void reportOnceAndSave(const std::string& event) {
-    if (settings().getInt(event) == 1) return;
-    Main::sendOneTimeEvent(event);
-    settings().save();
-}
-
 } // namespace
 
 int LevelMapScreen::storedLevel() const { return settings().getInt(look_.progressKey); }
@@ -212,10 +206,10 @@ void LevelMapScreen::rememberScrollOffset() {
 bool LevelMapScreen::networkAllows(int level) const {
     if (level <= kLastOfflineLevel) return true;
     if (!engine::platform().device->networkReachable()) {
-        reportOnceAndSave("network_reachable");
+        Main::sendOneTimeEvent("network_reachable");
         return false;
     }
-    reportOnceAndSave("network_not_reachable");
+    Main::sendOneTimeEvent("network_not_reachable");
     return true;
 }
 

@@ -28,6 +28,9 @@ void Main::sendOneTimeEvent(const std::string& eventName) {
     engine::SettingsStore& settings = *platform().settings;
     if (settings.getInt(eventName) == 1) return;
     settings.setInt(eventName, 1);
+    // Saved before the event goes out: a marker left in memory is lost with the run, and
+    // the next start would send the event again.
+    settings.save();
     AnalyticsEventSet(eventName);
 }
 

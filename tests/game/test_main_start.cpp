@@ -79,6 +79,20 @@ TEST_F(StartTest, OneTimeStartEventsAreNotSentAgainOnTheNextStart) {
     EXPECT_TRUE(platform->analytics().events().empty());
 }
 
+TEST_F(StartTest, OneTimeMarkersAreOnDiskOnceTheirEventsWentOut) {
+    startGame();
+    runFrames(scene, kServicesReadyFrames);
+    Main::SetInte("12px");
+    Main::SetFloa("2,5");
+    settings().flush();
+    // What the next start reads, had this run ended here without another save.
+    engine::SettingsStoreOptions readOnly;
+    readOnly.readOnly = true;
+    const engine::SettingsStore onDisk(platform.dataDir() / engine::settingsFileName, readOnly);
+    for (const char* marker : {"lang_english", "Talune_installed", "SetInte_int_TryParse0112px", "SetFloa_float_TryParse052,5"})
+        EXPECT_EQ(onDisk.getInt(marker), 1) << marker;
+}
+
 TEST_F(StartTest, TheSetUpWaitsForTheMainThreadWhenTheCheckAnswersElsewhere) {
     platform->dependencyCheck().status.reset();
     startGame();
