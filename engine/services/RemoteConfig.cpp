@@ -20,6 +20,9 @@ std::string numberText(double n) {
 
 // Throws JsonError when the text is no flat JSON object.
 Values parseValues(std::string_view text) {
+    // Editors on some systems start a UTF-8 file with a byte order mark, which JSON lets a
+    // reader skip: refused, it would be an error at "line 1, column 1" of an unseen mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const JsonValue root = parseJson(text);
     Values values;
     for (const auto& member : root.asObject()) {

@@ -91,6 +91,27 @@ TEST(Analytics, EventsFromSeveralThreadsStayWholeLines) {
     for (const auto& line : written) EXPECT_NO_THROW(parseJson(line)) << line;
 }
 
+TEST(Analytics, ALongPlayKeepsTheNewestEventsWithinTwiceTheBound) {
+    ScratchFolder dir;
+    const auto file = dir / "analytics.jsonl";
+    constexpr std::uintmax_t kBound = 1000;
+    FileAnalytics(file, kBound).sendEvent("from_an_earlier_run");
+    FileAnalytics analytics(file, kBound);
+    for (int i = 0; i < 500; ++i) analytics.sendEvent("event_" + std::to_string(i));
+
+    const auto older = dir / "analytics.jsonl.1";
+    EXPECT_LE(std::filesystem::file_size(file), kBound);
+    EXPECT_LE(std::filesystem::file_size(older), kBound);
+    // The two files hold the newest events in order, each once, the last one included.
+    std::vector<std::string> names;
+    for (const auto& path : {older, file})
+        for (const auto& line : lines(path)) names.push_back(parseJson(line).find("event")->asString());
+    ASSERT_FALSE(names.empty());
+    const int first = std::stoi(names.front().substr(6));
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], "event_" + std::to_string(first + static_cast<int>(i)));
+    EXPECT_EQ(names.back(), "event_499");
+}
+
 TEST(RemoteConfig, FromAFileWithFetchActivateAndTheCache) {
     ScratchFolder dir;
     const auto file = dir.write("remote.json", R"({"update_screen": "#a3.0.0#", "level": 3, "ratio": 0.5, "on": true})");
@@ -145,6 +166,34 @@ TEST(RemoteConfig, FailedFetchesKeepTheValuesHeld) {
     DesktopRemoteConfig unconfigured("", http);
     EXPECT_EQ(awaitValue(unconfigured.fetch(std::chrono::seconds(0))), FetchStatus::Failure);
     EXPECT_TRUE(errors.contains("no source configured"));
+}
+
+TEST(RemoteConfig, HostileValuesAreKeptAsTextOrTheWholeAnswerIsRefused) {
+    ScratchFolder dir;
+    const auto file = dir / "remote.json";
+    HttpClient http;
+    engine::testing::ErrorLog errors;
+    const struct {
+        std::string text;
+        std::optional<std::string> value;  // none: the fetch fails
+    } cases[] = {
+        {R"({"update_screen": -1})", "-1"},
+        {R"({"update_screen": 1e308})", "1e+308"},
+        {R"({"update_screen": 1e400})", std::nullopt},
+        {R"({"update_screen": NaN})", std::nullopt},
+        {R"({"update_screen": null})", std::nullopt},
+        {R"({"update_screen": "a", "update_screen": "b"})", std::nullopt},
+        {"\xEF\xBB\xBF{\"update_screen\": \"#a3.0.0#\"}", "#a3.0.0#"},  // a byte order mark first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        dir.write("remote.json", c.text);
+        DesktopRemoteConfig config(file.string(), http);
+        const FetchStatus status = awaitValue(config.fetch(std::chrono::seconds(0)));
+        ASSERT_EQ(status, c.value ? FetchStatus::Success : FetchStatus::Failure);
+        awaitValue(config.activate());
+        EXPECT_EQ(config.stringValue("update_screen"), c.value.value_or(""));
+    }
 }
 
 // A source that is slow to answer, such as a pipe, is read on a thread of its own: frames
