@@ -6,6 +6,7 @@
 #include "engine/core/Node.h"
 #include "engine/services/OverlayKit.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusRules.h"
 #include "engine/ui/Image.h"
 
 namespace engine {
@@ -73,6 +74,8 @@ void RatingDialog::build(const AsyncPtr<ReviewLaunchResult>& launch) {
     Node& notNow = overlay::panel("NotNow", panel, {w * 0.45f, h * 0.2f}, {0, -h * 0.32f}, kUnlit);
     overlay::label("NotNowText", notNow, notNow.size, look_.notNow, look_.fontPath, kText);
     notNow.addComponent<ui::Button>().onClick.add([this, launch] { close(0, launch); });
+    // Back answers as "Not now" does, as a phone's own review dialog closes on it.
+    notNow.addComponent<ui::WayBack>();
     dialog_ = root.ref();
 }
 

@@ -100,6 +100,22 @@ TEST(RatingDialog, AStarOrNotNowEndsTheLaunch) {
     }
 }
 
+TEST(RatingDialog, BackAnswersNotNow) {
+    GameScreen s;
+    engine::RatingDialog dialog;
+    auto request = dialog.requestReviewFlow();
+    s.frames(1);
+    auto launch = dialog.launchReviewFlow(request->value().info);
+    s.in.keyPress(engine::Key::Escape);
+    s.frames(1);
+    s.in.keyRelease(engine::Key::Escape);
+    s.frames(1);
+    ASSERT_TRUE(launch->ready()) << "Back did not reach the dialog";
+    EXPECT_EQ(dialog.lastRating(), 0);
+    EXPECT_FALSE(dialog.showing());
+    EXPECT_EQ(s.gameClicks, 0);
+}
+
 TEST(RatingDialog, RefusesAFlowItDidNotStartAndASecondDialog) {
     GameScreen s;
     engine::RatingDialog dialog;
