@@ -5,7 +5,6 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/Services.h"
-#include "engine/services/HouseAdverts.h"
 #include "engine/services/RatingDialog.h"
 #include "game/mainScripts/AdvertUnits.h"
 #include "game/mainScripts/Main.h"
@@ -18,7 +17,7 @@ void buildGameScene() {
     const std::string font = "fonts/Burbank Big Condensed";
     if (!services.adverts)
         services.adverts = std::make_unique<engine::HouseAdverts>(
-            talune::houseAdvertUnits(*engine::platform().buildConfig), engine::HouseAdvertLook{.fontPath = font, .title = "Talune"});
+            talune::houseAdvertUnits(*engine::platform().buildConfig), talune::houseAdvertLook(font));
     if (!services.reviewPrompt)
         services.reviewPrompt = std::make_unique<engine::RatingDialog>(engine::RatingDialogLook{.fontPath = font});
 

@@ -25,4 +25,12 @@ std::set<std::string> houseAdvertUnits(const engine::BuildConfig& build) {
     return units;
 }
 
+engine::HouseAdvertLook houseAdvertLook(const std::string& fontPath) {
+    engine::HouseAdvertLook look;
+    look.picture = "drawable/ma2";
+    look.fontPath = fontPath;
+    look.title = "Talune";
+    return look;
+}
+
 } // namespace talune

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/HouseAdverts.h"
+
 namespace engine {
 class BuildConfig;
 }
@@ -18,5 +20,9 @@ std::optional<std::string> advertUnitId(const engine::BuildConfig& build, std::s
 
 // Every advert unit the build names: the units the desktop's house adverts serve.
 std::set<std::string> houseAdvertUnits(const engine::BuildConfig& build);
+
+// How the house adverts look: the game's own title picture under its name, as a house
+// advert shows the house's own game.
+engine::HouseAdvertLook houseAdvertLook(const std::string& fontPath);
 
 } // namespace talune

@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UILayer.h"
 #include "engine/services/HouseAdverts.h"
@@ -173,6 +174,13 @@ TEST(HouseAdverts, ServeEveryUnitOfTheBuildAndNoOther) {
     ASSERT_EQ(results.size(), 2u);
     EXPECT_NE(results[0].advert, nullptr);
     EXPECT_EQ(results[1].advert, nullptr);
+}
+
+TEST(HouseAdverts, ShowTheGamesOwnPictureNotAnEmptyPanel) {
+    const engine::ScopedTestPlatform platform;
+    const engine::HouseAdvertLook look = talune::houseAdvertLook("fonts/Burbank Big Condensed");
+    EXPECT_TRUE(engine::platform().resources->exists(engine::ResourceKind::Picture, look.picture)) << look.picture;
+    EXPECT_TRUE(engine::platform().resources->exists(engine::ResourceKind::Font, look.fontPath)) << look.fontPath;
 }
 
 } // namespace
