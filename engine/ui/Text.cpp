@@ -11,6 +11,16 @@ Vec2 Text::area(Vec2 rectSize) const {
 const TextLayout& Text::layout(Vec2 rectSize, FontMetrics& metrics) const {
     TextLayoutRequest request{text, {fontPath, fontSize, style}, area(rectSize), bestFit, minSize, maxSize, lineSpacing,
                               wrap};
+    if (bestFit && !bestFitText.empty()) {
+        TextLayoutRequest fit = request;
+        fit.text = bestFitText;
+        if (!fitCache_ || !(fitCache_->request == fit)) {
+            const int size = layoutText(fit, metrics).fontSize;
+            fitCache_ = std::make_unique<CachedFit>(CachedFit{std::move(fit), size});
+        }
+        request.bestFit = false;
+        request.font.size = fitCache_->fontSize;
+    }
     if (!cache_ || !(cache_->request == request)) {
         TextLayout fresh = layoutText(request, metrics);
         cache_ = std::make_unique<Cached>(Cached{std::move(request), std::move(fresh)});

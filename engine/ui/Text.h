@@ -40,6 +40,10 @@ public:
     // Layer units kept clear at the left and at the right of the rect: the lines wrap and
     // align inside what is left, so a text as wide as the screen stays off its edges.
     float sideMargin = 0;
+    // With best fit: when not empty, the text whose best fit sets the size, instead of the
+    // shown text. A text that is typed out letter by letter keeps the size of its whole,
+    // rather than starting large and shrinking each time a line fills.
+    std::string bestFitText;
     bool raycastTarget = false;
 
     // The lines and font size this text takes in a rect of `rectSize`. Kept until a
@@ -54,7 +58,12 @@ private:
         TextLayoutRequest request;
         TextLayout layout;
     };
+    struct CachedFit {
+        TextLayoutRequest request;
+        int fontSize = 0;
+    };
     mutable std::unique_ptr<Cached> cache_;
+    mutable std::unique_ptr<CachedFit> fitCache_;
 };
 
 // -1, 0 or 1: where the alignment puts the text across and up.

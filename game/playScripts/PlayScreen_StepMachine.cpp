@@ -218,6 +218,7 @@ bool PlayScreen_Script::advertRule(const std::string& payment) {
     stopReadingAloud();
     mainImage->setActive(false);
     mainLabel_text->text.clear();
+    mainLabel_text->bestFitText.clear();
     aLabelBasic.clear();
     aLabelTemp.clear();
     text1->text = Main::getLangLabel("Continue");
@@ -287,6 +288,8 @@ void PlayScreen_Script::showStep(const StepColumns& step) {
     mainLabel_text->text.clear();
     aLabelTemp.clear();
     aLabelBasic = step.load.empty() ? step.label : withEntryPutIn(step.label, step.load);
+    // The text keeps the size of the whole step while it is typed out.
+    mainLabel_text->bestFitText = FixArabic(aLabelBasic, true);
     setMusicVolume(step.mute == "0" ? 0.5f : 0);
     readStepAloud(step.load.empty() ? step.label : withEntrySpoken(step.label, step.load),
                   {step.action1 != "0" ? option1Text : "", step.action2 != "0" ? option2Text : ""});

@@ -113,6 +113,37 @@ TEST(BestFit, ShrinksTextThatMustWrapUntilTheLinesFitTheHeight) {
     EXPECT_EQ(layout.lines, (Lines{"hello", "world"}));
 }
 
+// A text typed out letter by letter: each part shown takes the size that the whole text
+// fits at (22, from the case above), where alone it would fit larger.
+TEST(BestFit, APartShownTakesTheSizeOfTheWholeItIsTypedFrom) {
+    HalfEmMetrics metrics;
+    engine::ui::Text text;
+    text.fontPath = "fonts/any";
+    text.bestFit = true;
+    text.minSize = 1;
+    text.maxSize = 60;
+    struct Case {
+        const char* shown;
+        const char* whole;
+        int size;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"hello", "", 40, {"hello"}},
+        {"h", "hello world", 22, {"h"}},
+        {"hello worl", "hello world", 22, {"hello", "worl"}},
+        {"hello world", "hello world", 22, {"hello", "world"}},
+        {"hello", "hello", 40, {"hello"}},
+    };
+    for (const Case& c : cases) {
+        text.text = c.shown;
+        text.bestFitText = c.whole;
+        const auto& layout = text.layout({100, 60}, metrics);
+        EXPECT_EQ(layout.fontSize, c.size) << c.shown << " of " << c.whole;
+        EXPECT_EQ(layout.lines, c.lines) << c.shown << " of " << c.whole;
+    }
+}
+
 TEST(TextComponent, KeepsItsLayoutUntilASettingChanges) {
     HalfEmMetrics metrics;
     engine::ui::Text text;

@@ -2,8 +2,11 @@
 // shakes and the hidden test mode, counted in frame steps after the step was entered.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "../engine/half_em_metrics.h"
 #include "test_story_support.h"
 
 using story_test::StoryWorld;
@@ -41,6 +44,26 @@ TEST(StoryTyping, ATransitionStartsTheNewTextFromEmpty) {
     EXPECT_EQ(story.mainLabel_text->text, "");
     EXPECT_EQ(story.aLabelTemp, "");
     EXPECT_EQ(story.aLabelBasic, "The mist clears.");
+}
+
+// Best fit would pick a larger size for the first letters than for the whole text, and
+// the text would shrink before the player's eyes each time a line filled.
+TEST(StoryTyping, TheTextKeepsOneSizeWhileItIsTypedOut) {
+    for (const char* language : {"english", "arabic"}) {
+        StoryWorld world(language);
+        // Two lines of which the first alone would fit larger.
+        PlayScreen_Script& story = storyAt(world, 13);
+        ui_test::HalfEmMetrics metrics;
+        const engine::Vec2 rect = story.mainLabel_Obj->size;
+        std::vector<int> sizes;
+        world.framesUntil([&] {
+            if (!story.mainLabel_text->text.empty()) sizes.push_back(story.mainLabel_text->layout(rect, metrics).fontSize);
+            return story.aLabelBasic.empty();
+        }, 300);
+        ASSERT_GT(sizes.size(), 10u) << language;
+        EXPECT_LT(sizes.back(), story.mainLabel_text->maxSize) << language << ": the whole text must shrink to fit";
+        for (const int size : sizes) EXPECT_EQ(size, sizes.back()) << language;
+    }
 }
 
 struct WaitCase {
