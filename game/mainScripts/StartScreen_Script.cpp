@@ -44,7 +44,11 @@ void openStartScreen(double clickDelaySeconds) {
     engine::Node& screen = engine::Node::create("StartScreen");
     Main::StartScreen_Object = screen.ref();
     auto& start = screen.addComponent<StartScreen_Script>();
-    if (clickDelaySeconds > 0) start.preMouseClickingEnableDelay(clickDelaySeconds);
+    if (clickDelaySeconds > 0) {
+        // The screen comes up under the finger that played the screen before it.
+        start.MouseClickingEnable = false;
+        start.preMouseClickingEnableDelay(clickDelaySeconds);
+    }
 }
 
 void StartScreen_Script::start() {
@@ -105,11 +109,11 @@ engine::Node& StartScreen_Script::createCover(const std::string& name, const std
 void StartScreen_Script::update() {
     // While the waiting animation covers the screen the story is on its way: a choice made
     // now would take the animation away and turn the story's opening into another choice.
-    const bool storyOpening = waitingAnimationImage->activeSelf();
+    const bool takesChoices = MouseClickingEnable && !waitingAnimationImage->activeSelf();
     if (!Main::ButtonClicked.empty() && Main::ButtonClicked.find("button") != std::string::npos) {
         Main::PlayClick("raw/click5434");
         std::string clicked = std::exchange(Main::ButtonClicked, std::string());
-        if (!storyOpening) {
+        if (takesChoices) {
             buttonName = std::move(clicked);
             changeScreen();
         }
@@ -126,7 +130,7 @@ void StartScreen_Script::update() {
     }
 
     const engine::Input& in = engine::input();
-    if (!storyOpening && (in.keyDown(engine::Key::Return) || in.keyDown(engine::Key::KeypadEnter))) {
+    if (takesChoices && (in.keyDown(engine::Key::Return) || in.keyDown(engine::Key::KeypadEnter))) {
         buttonName = "button1";
         changeScreen();
     }
@@ -203,6 +207,8 @@ void StartScreen_Script::openWebSite() {
     Main::AnalyticsEventSet("click_about_us");
     const std::string link = webSiteLink(Main::buildSetting("web_site"), Main::storedLanguage(), Main::resultEncoding);
     Main::openLink(link);
+    // A quick second press must not open the site twice.
+    MouseClickingEnable = false;
     invoke(&StartScreen_Script::MouseClickingEnableDelay, 1.0);
 }
 

@@ -20,6 +20,8 @@ public:
     engine::ui::Image* img = nullptr;
     engine::Node* waitingAnimationBackground = nullptr;
     engine::Node* waitingAnimationImage = nullptr;
+    // Off for a moment after the screen comes back from a fight, or after the web site was
+    // opened: a press meant for what was there, or a second press, must not choose a mode.
     bool MouseClickingEnable = true;
     int updateBackgroundAnimation_max = 6;
     // Starts below zero so that the first picture stays a little longer.

@@ -132,16 +132,17 @@ TEST_P(StartScreenWebSite, AboutUsOpensTheSiteInTheReadersDirectory) {
     ShellScene s(GetParam().language);
     Main::resultEncoding = "SCRAMBLED";
     StartScreen_Script& screen = openStartScreen(s);
-    screen.MouseClickingEnable = false;
     // A real click: the start screen must see it before its control panel empties the
     // mailbox in the same frame.
     s.click("button4");
     EXPECT_EQ(s.platform().device().openedUrls, std::vector<std::string>{GetParam().link});
+    s.click("button4");
+    EXPECT_EQ(s.platform().device().openedUrls.size(), 1u) << "a second press at once opens it no second time";
     const auto events = s.events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "click_about_us"), 1);
     EXPECT_EQ(Main::ButtonClicked, "");
     EXPECT_TRUE(s.has("StartScreen"));
-    s.frames(59);
+    s.frames(57);
     EXPECT_FALSE(screen.MouseClickingEnable) << "clicks come back a second after the link";
     s.frames(1);
     EXPECT_TRUE(screen.MouseClickingEnable);
@@ -178,6 +179,38 @@ TEST(StartScreenStory, WaitsOneAndAHalfSecondsUnderTheWaitingAnimationThenOpensT
     EXPECT_EQ(Main::PlayScreen_Object->name, "PlayScreen");
     EXPECT_FALSE(screen) << "the start screen is gone with its node";
 }
+
+struct ChoiceAfterAFight {
+    const char* name;
+    std::function<void(ShellScene&)> act;
+    std::function<bool(ShellScene&)> taken;
+};
+
+void PrintTo(const ChoiceAfterAFight& c, std::ostream* os) { *os << c.name; }
+
+class StartScreenAfterAFight : public ::testing::TestWithParam<ChoiceAfterAFight> {};
+
+// A lost fight opens the start screen under the player's finger: the fire button stands
+// over "About Us" and "Action Mode", and a late press must not leave the game.
+TEST_P(StartScreenAfterAFight, TakesNoChoiceInItsFirstSecond) {
+    ShellScene s("english", 540, 960, TALUNE_DEFAULT_RESOURCES);
+    talune::openStartScreen(1.0);
+    s.frames();
+    GetParam().act(s);
+    EXPECT_FALSE(GetParam().taken(s));
+    EXPECT_TRUE(s.has("StartScreen"));
+    s.frames(60);
+    GetParam().act(s);
+    EXPECT_TRUE(GetParam().taken(s)) << "a second later the screen takes it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, StartScreenAfterAFight, ::testing::Values(
+    ChoiceAfterAFight{"About Us", [](ShellScene& s) { s.click("button4"); },
+                      [](ShellScene& s) { return !s.platform().device().openedUrls.empty(); }},
+    ChoiceAfterAFight{"Action Mode", [](ShellScene& s) { s.click("button3"); },
+                      [](ShellScene&) { return static_cast<bool>(Main::MainActionPlayScreen_Object); }},
+    ChoiceAfterAFight{"Return", [](ShellScene& s) { s.key(engine::Key::Return); },
+                      [](ShellScene& s) { return s.has("SelectSlotView_StartScreen"); }}));
 
 struct InputWhileWaiting {
     const char* name;
