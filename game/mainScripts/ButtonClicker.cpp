@@ -59,6 +59,7 @@ void ButtonClicker::StartCreate() {
     label.bestFit = true;
     label.maxSize = label.fontSize;
     label.minSize = label.fontSize / 2;
+    label.sideMargin = buttonWidth * kLabelSideMargin;
     myText1->size = self.size;
     myText1->localPosition = {0, 0, 0};
 

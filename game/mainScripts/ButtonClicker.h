@@ -32,6 +32,10 @@ public:
 
     void update() override;
 
+    // Of a button's width, kept clear at each side of its label: a label as wide as the
+    // button would run into the pill's outline.
+    static constexpr float kLabelSideMargin = 0.06f;
+
     // How many layer units one picture pixel of the nine-slice borders covers follows the
     // display density, so the rounded ends look the same on every screen.
     static float slicedPixelsPerUnitMultiplier(float displayDpi);

@@ -32,9 +32,6 @@ constexpr float kStoryTextSideMargin = 0.05f;  // of the screen width, kept clea
 // ideographs take 500 of its 540 units), and reads well where the story puts it in its texts.
 constexpr std::size_t kEntryCharacterLimit = 20;
 const engine::Color kOptionTextColor = engine::Color::fromHex("#ff758b");
-// Of the option button's width, kept clear at each side: a label as wide as the button
-// would run into the pill's outline, so it wraps inside it instead.
-constexpr float kOptionTextSideMargin = 0.06f;
 
 std::string storyFont() { return "fonts/" + Main::getLangLabel(Main::aFontType); }
 
@@ -126,7 +123,8 @@ engine::Node& PlayScreen_Script::createOptionButton(const std::string& name, flo
     label->color = kOptionTextColor;
     label->alignment = engine::ui::TextAlignment::MiddleCenter;
     label->fontSize = static_cast<int>(w / 25 * Main::aFontSize);
-    label->sideMargin = bw * kOptionTextSideMargin;
+    // A label as wide as the button wraps inside the pill's outline.
+    label->sideMargin = bw * ButtonClicker::kLabelSideMargin;
     return button;
 }
 

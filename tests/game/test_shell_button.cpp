@@ -4,6 +4,7 @@
 
 #include "engine/ui/UILayer.h"
 #include "game/mainScripts/ButtonClicker.h"
+#include "../engine/half_em_metrics.h"
 #include "test_shell_harness.h"
 
 using namespace shell_test;
@@ -99,6 +100,30 @@ TEST(ButtonLabel, UsesTheFontOfTheCurrentLanguage) {
     EXPECT_EQ(label.fontPath, "fonts/Noto Arabic");
     EXPECT_EQ(label.alignment, engine::ui::TextAlignment::MiddleCenter);
     EXPECT_EQ(label.text, "x");
+}
+
+// At factor 1.3 a 270-unit button has labels of size 35, a character 17.5 units wide here.
+TEST(ButtonLabel, StaysOnOneLineInsideThePillsOutline) {
+    ShellScene s;
+    Main::aFontSize = 1.3f;
+    ui_test::HalfEmMetrics metrics;
+    constexpr float kOutlineAndAir = 12;
+    struct Case {
+        const char* label;
+        int size;
+    };
+    for (const Case& c : {Case{"Story Mode", 35}, Case{"Tungkol sa Amin", 31}, Case{"German-Deutschland", 26}}) {
+        ButtonClicker& button = makeButton(c.label, [&](ButtonClicker& b) {
+            b.buttonWidth = 270;
+            b.buttonHeight = 120;
+            b.buttonText = c.label;
+        });
+        const auto& label = *button.myText1->getComponent<engine::ui::Text>();
+        const engine::ui::TextLayout& layout = label.layout(button.myText1->size, metrics);
+        EXPECT_EQ(layout.fontSize, c.size) << c.label;
+        ASSERT_EQ(layout.lines.size(), 1u) << c.label;
+        EXPECT_GE((270 - layout.lineWidths[0]) / 2, kOutlineAndAir) << c.label;
+    }
 }
 
 struct DensityCase {
