@@ -44,6 +44,8 @@ float squaredLength(engine::Vec3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; 
 void PlayScreen_Script::update() {
     // Only a screen that firstStart built has a step to play.
     if (!mainImage) return;
+    // This frame's click, if any, came before this frame step.
+    if (engine::input().pointerUp()) testModeHoldHeld_ = false;
     followReadAloudSwitch();
     if (!freezPhotoMove) driftPicture();
     if (engine::input().pointerHeld()) {
@@ -90,6 +92,7 @@ void PlayScreen_Script::countTestModeHold(engine::ui::Image& image) {
     if (secretCode > kTestModeHoldFrames) {
         secretCode -= 1000000;
         writeTestModeProgress();
+        testModeHoldHeld_ = true;
     }
 }
 

@@ -1,4 +1,6 @@
 // The story screen's start, its layout and its small routines.
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
@@ -183,6 +185,7 @@ std::string PlayScreen_Script::FixArabic(const std::string& aStromg, bool checkA
 }
 
 void PlayScreen_Script::buttonClickAnimation(engine::Node* buttonObj) {
+    if (std::exchange(testModeHoldHeld_, false)) return;
     buttonName = buttonObj->name;
     changeScreen();
 }

@@ -148,6 +148,9 @@ private:
     engine::ui::UILayer* layer_ = nullptr;
     // A step of damaged content was met: from then on this screen stores no step in the slot.
     bool slotKeptFromDamage_ = false;
+    // The finger that armed the test mode is still on its option: lifting it is no choice,
+    // or the first slot would be stored over at once with the step that option leads to.
+    bool testModeHoldHeld_ = false;
     std::string spokenPage_;  // the shown page as it is read aloud
     int readAloudSwitchesSeen_ = 0;
     engine::Node* noVoiceNotice_ = nullptr;

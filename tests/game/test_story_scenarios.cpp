@@ -85,16 +85,16 @@ TEST(StoryScenario, TheTestModeFillsTheSlotsAndTheSlotViewShowsThem) {
     GameRun run;
     const auto dumps = run.play("story_test_mode.txt");
     ASSERT_EQ(dumps.size(), 1u);
-    const std::pair<const char*, const char*> stored[] = {{"step_slot2", "395"}, {"step_slot3", "651"},
-                                                          {"step_slot4", "693"}, {"gameLevel", "196"},
-                                                          {"actionGameLevel", "150"}, {"testModeActive", "1"}};
+    // The script's hold lets go on the option, which chooses nothing: slot 1 keeps its 555.
+    const std::pair<const char*, const char*> stored[] = {{"step_slot1", "555"}, {"step_slot2", "395"},
+                                                          {"step_slot3", "651"}, {"step_slot4", "693"},
+                                                          {"gameLevel", "196"}, {"actionGameLevel", "150"},
+                                                          {"testModeActive", "1"}};
     for (const auto& [key, value] : stored) EXPECT_EQ(run.setting(key), value) << key;
+    EXPECT_EQ(textOf(dumps[0], "slot1"), "Continue\nChapter [3] \n79%");
     EXPECT_EQ(textOf(dumps[0], "slot2"), "Continue\nChapter [2] \n56%");
     EXPECT_EQ(textOf(dumps[0], "slot3"), "Continue\nChapter [4] \n93%");
     EXPECT_EQ(textOf(dumps[0], "slot4"), "Continue\nChapter [4] \n99%");
-    // The script's hold lets go on the option, which chooses it: slot 1 moved on from 555.
-    const auto config = realTable("arabic_3_0_0");
-    EXPECT_EQ(run.setting("step_slot1"), cell(config, 0, "action1"));
 }
 
 } // namespace

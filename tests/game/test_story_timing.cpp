@@ -169,6 +169,15 @@ TEST(StoryTestMode, HoldingAnOptionOfStepZeroFor1001FramesArmsIt) {
     world.runFrames(1);
     EXPECT_LT(story.secretCode, 0);
     EXPECT_EQ(story.myButton1->getComponent<engine::ui::Image>()->spritePath(), "shapes/selected-button-choose-circle");
+
+    // Lifting the finger that armed it chooses nothing: the slots keep what it stored.
+    engine::input().pointerRelease(engine::screenPointOf(*story.myButton1, engine::input()));
+    world.runFrames(1);
+    EXPECT_EQ(story.storyStep, 0);
+    EXPECT_EQ(world.settings().getInt("step_slot1"), 555);
+    // The next press is a choice again.
+    world.tap(*story.myButton1);
+    EXPECT_EQ(story.storyStep, 1);
 }
 
 TEST(StoryTestMode, HoldingAtAnotherStepNeverArmsIt) {
