@@ -90,3 +90,30 @@ void BM_StartScreenFrame(benchmark::State& state) {
     times.report(state);
 }
 BENCHMARK(BM_StartScreenFrame)->Iterations(2 * 41 * 8)->Unit(benchmark::kMillisecond);
+
+// The same frames with the slot view open over the start screen: its darkened backdrop,
+// the four rows and their pictures, over the background still cycling beneath.
+void BM_SlotViewFrame(benchmark::State& state) {
+    HeadlessGame& h = headless();
+    engine::render::Renderer renderer(h.renderer(), h.surface());
+    engine::Scene scene;
+    buildGameScene();
+    runUntilStartScreenDrawn(scene, renderer);
+    engine::input().keyPress(engine::Key::Return);
+    engine::runFrame(scene, engine::input());
+    engine::input().keyRelease(engine::Key::Return);
+    for (int settle = 0; settle < 3; ++settle) {
+        engine::runFrame(scene, engine::input());
+        renderer.draw(scene);
+    }
+    if (!scene.find("SelectSlotView")) state.SkipWithError("the slot view did not open");
+    FrameTimes times;
+    for (auto _ : state) {
+        times.time([&] {
+            engine::runFrame(scene, engine::input());
+            renderer.draw(scene);
+        });
+    }
+    times.report(state);
+}
+BENCHMARK(BM_SlotViewFrame)->Iterations(2 * 41 * 8)->Unit(benchmark::kMillisecond);

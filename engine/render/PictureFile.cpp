@@ -193,6 +193,32 @@ SDL_Surface* decodePicture(const std::filesystem::path& file, std::optional<Pixe
     return out;
 }
 
+DrawingPixels decodeForDrawing(const std::filesystem::path& file, std::optional<PixelSize> fit, bool mirrored) {
+    SDL_Surface* surface = decodePicture(file, fit);
+    if (mirrored) mirrorLeftRight(surface);
+    return {surface, everyPixelOpaque(surface)};
+}
+
+bool everyPixelOpaque(const SDL_Surface* pixels) {
+    if (pixels->format->BytesPerPixel != 4) return false;
+    const Uint32 alpha = pixels->format->Amask;
+    if (alpha == 0) return true;
+    for (int y = 0; y < pixels->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x)
+            if ((row[x] & alpha) != alpha) return false;
+    }
+    return true;
+}
+
+void mirrorLeftRight(SDL_Surface* pixels) {
+    if (pixels->format->BytesPerPixel != 4) return;
+    for (int y = 0; y < pixels->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+        std::reverse(row, row + pixels->w);
+    }
+}
+
 SDL_Surface* resampled(SDL_Surface* rgba, PixelSize size) {
     SDL_Surface* from = rgba;
     SDL_Surface* halved = nullptr;

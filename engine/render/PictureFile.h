@@ -36,6 +36,20 @@ std::optional<PixelSize> pictureFileSize(const std::filesystem::path& file);
 // included (checked from the header, before any pixels are decoded).
 SDL_Surface* decodePicture(const std::filesystem::path& file, std::optional<PixelSize> fit = std::nullopt);
 
+// Pixels decoded for drawing: mirrored left to right for a picture drawn so, and whether
+// every pixel is opaque (worked out where they are decoded: off the main thread when they
+// are decoded ahead). Throws as decodePicture does.
+struct DrawingPixels {
+    SDL_Surface* surface = nullptr;  // the caller's
+    bool opaque = false;
+};
+DrawingPixels decodeForDrawing(const std::filesystem::path& file, std::optional<PixelSize> fit, bool mirrored);
+
+// Whether every pixel is opaque; only 32-bit pixels are looked at (the store's always are).
+bool everyPixelOpaque(const SDL_Surface* pixels);
+// Mirrors the rows of 32-bit pixels in place, left to right.
+void mirrorLeftRight(SDL_Surface* pixels);
+
 // The RGBA surface resampled to width x height (bilinear, halving first where it shrinks
 // by more than half, so that no pixel of the picture is skipped); null on failure.
 SDL_Surface* resampled(SDL_Surface* rgba, PixelSize size);

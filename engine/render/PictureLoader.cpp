@@ -21,12 +21,12 @@ PictureLoader::~PictureLoader() {
         if (result.surface) SDL_FreeSurface(result.surface);
 }
 
-PictureLoader::Ticket PictureLoader::request(std::filesystem::path file, std::optional<PixelSize> fit) {
+PictureLoader::Ticket PictureLoader::request(std::filesystem::path file, std::optional<PixelSize> fit, bool mirrored) {
     std::lock_guard lock(mutex_);
     if (threads_.empty())
         for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { run(); });
     const Ticket ticket = next_++;
-    queue_.push_back({ticket, std::move(file), fit});
+    queue_.push_back({ticket, std::move(file), fit, mirrored});
     wanted_[ticket] = true;
     wake_.notify_one();
     return ticket;
@@ -78,7 +78,8 @@ void PictureLoader::run() {
         lock.unlock();
         Result result;
         try {
-            result.surface = decodePicture(job.file, job.fit);
+            const DrawingPixels pixels = decodeForDrawing(job.file, job.fit, job.mirrored);
+            result.surface = pixels.surface, result.opaque = pixels.opaque;
         } catch (const PictureError& e) {
             result.error = e.what();
         }

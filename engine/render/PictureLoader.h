@@ -27,6 +27,7 @@ public:
     struct Result {
         SDL_Surface* surface = nullptr;  // the caller's now; null when the decode failed
         std::string error;
+        bool opaque = false;  // every pixel of it
     };
 
     PictureLoader() = default;
@@ -34,7 +35,8 @@ public:
     PictureLoader(const PictureLoader&) = delete;
     PictureLoader& operator=(const PictureLoader&) = delete;
 
-    Ticket request(std::filesystem::path file, std::optional<PixelSize> fit);
+    // `mirrored`: left to right, for a picture drawn so.
+    Ticket request(std::filesystem::path file, std::optional<PixelSize> fit, bool mirrored = false);
     bool done(Ticket ticket) const;
     // The ticket's result, waiting for it if need be. Each ticket is taken once.
     Result take(Ticket ticket);
@@ -48,6 +50,7 @@ private:
         Ticket ticket;
         std::filesystem::path file;
         std::optional<PixelSize> fit;
+        bool mirrored = false;
     };
     void run();
 

@@ -100,7 +100,13 @@ void QuadBatch::copyUpright(SDL_Texture* texture, Vec2 textureSize, const Rect& 
     }
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
+    // Opaque texels copied one for one, unfaded, come out the same copied as blended, and
+    // SDL's software renderer copies rows many times faster than it blends pixels.
+    const bool copyPlain = !flip && c.a == 255 && src.w == static_cast<int>(dst.w) &&
+                           src.h == static_cast<int>(dst.h) && copies && copies->opaque(texture);
+    if (copyPlain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (copyPlain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 SDL_FRect QuadBatch::pixelRect(const Rect& target, const Affine& toLayer) const {

@@ -166,7 +166,11 @@ void Renderer::drawImage(const ui::Image& image, const Node& node, const Affine&
         return;
     }
     SpriteStore& store = SpriteStore::shared();
-    const std::optional<DrawnBox> drawn = drawnBox(image, node, toLayer);
+    std::optional<DrawnBox> drawn = drawnBox(image, node, toLayer);
+    if (drawn) {
+        const auto placement = uprightPlacement(t);
+        drawn->mirrored = placement && !placement->transpose && placement->flipX;
+    }
     const SpritePicture* picture = drawn ? store.picture(image.spritePath(), image.materialPath(), *drawn)
                                          : store.picture(image.spritePath(), image.materialPath());
     if (drawn)
@@ -179,8 +183,15 @@ void Renderer::drawImage(const ui::Image& image, const Node& node, const Affine&
     const ui::UILayer* layer = ui::layerOf(node);
     const float referencePpu = layer ? layer->referencePixelsPerUnit : 100;
     const Vec2 size{static_cast<float>(picture->width), static_cast<float>(picture->height)};
-    for (const ui::ImageQuad& quad : ui::imageQuads(image, node.size, picture->shape(image.frame), referencePpu))
-        batch.add(texture, size, quad.target, quad.source, t, image.color, &textures_.turnedCopies());
+    // Pixels decoded mirrored are drawn unmirrored: each quad and its source mirror back.
+    const Affine drawnWith = picture->mirrored ? mirrored(t, true, false) : t;
+    for (ui::ImageQuad quad : ui::imageQuads(image, node.size, picture->shape(image.frame), referencePpu)) {
+        if (picture->mirrored) {
+            quad.target.centre.x = -quad.target.centre.x;
+            quad.source.centre.x = size.x - quad.source.centre.x;
+        }
+        batch.add(texture, size, quad.target, quad.source, drawnWith, image.color, &textures_.turnedCopies());
+    }
 }
 
 void Renderer::prepareAhead(const std::string& path, const std::string& materialPath, DrawnBox drawn) {

@@ -64,6 +64,7 @@ void SpriteStore::reset() {
     pixelBytes_ = 0;
     pictures_.clear();
     variants_.clear();
+    mirrored_.clear();
     materials_.clear();
 }
 
@@ -75,7 +76,7 @@ std::unique_ptr<SpriteStore::Entry> SpriteStore::load(const std::string& path) {
         if (!surface) return nullptr;
         entry->width = made->width, entry->height = made->height;
         entry->natural = entry->pinned = true;
-        hold(*entry, surface);
+        hold(*entry, surface, everyPixelOpaque(surface));
         return entry;
     }
     const Resources& resources = assetResources();
@@ -99,7 +100,7 @@ std::unique_ptr<SpriteStore::Entry> SpriteStore::load(const std::string& path) {
         SDL_Surface* whole = decodePicture(*file);
         entry->width = whole->w, entry->height = whole->h;
         entry->natural = true;
-        hold(*entry, whole);
+        hold(*entry, whole, everyPixelOpaque(whole));
         return entry;
     } catch (const PictureError& e) {
         logError(e.what());
@@ -144,6 +145,27 @@ SpriteStore::Entry* SpriteStore::variant(const std::string& path, const std::str
     return it->second.get();
 }
 
+SpriteStore::Entry* SpriteStore::mirroredEntry(const std::string& path) {
+    auto it = mirrored_.find(path);
+    if (it != mirrored_.end()) return it->second.get();
+    std::unique_ptr<Entry> made;
+    // A sheet's frames and a sliced picture's parts are cut by rects that mirroring would move.
+    if (const Entry* plain = entry(path); plain && !plain->file.empty() && !plain->meta.grid && !plain->meta.border) {
+        made = std::make_unique<Entry>();
+        made->path = path;
+        made->file = plain->file;
+        made->meta = plain->meta;
+        made->width = plain->width, made->height = plain->height;
+        made->mirrored = true;
+    }
+    return mirrored_.emplace(path, std::move(made)).first->second.get();
+}
+
+SpriteStore::Entry* SpriteStore::drawnEntry(const std::string& path, const std::string& materialPath, DrawnBox drawn) {
+    Entry* e = !materialPath.empty() ? variant(path, materialPath) : drawn.mirrored ? mirroredEntry(path) : nullptr;
+    return e ? e : entry(path);
+}
+
 const SpritePicture* SpriteStore::picture(const std::string& path) {
     Entry* e = entry(path);
     if (e) ask(*e, std::nullopt);
@@ -157,8 +179,7 @@ const SpritePicture* SpriteStore::picture(const std::string& path, const std::st
 }
 
 const SpritePicture* SpriteStore::picture(const std::string& path, const std::string& materialPath, DrawnBox drawn) {
-    Entry* e = materialPath.empty() ? entry(path) : variant(path, materialPath);
-    if (!e) e = entry(path);
+    Entry* e = drawnEntry(path, materialPath, drawn);
     if (e) ask(*e, drawn);
     return e;
 }
@@ -216,22 +237,23 @@ std::optional<PixelSize> SpriteStore::fitOf(const Entry& e) const {
 
 void SpriteStore::prepare(const std::string& path, const std::string& materialPath, DrawnBox drawn) {
     handOverFinished();
-    Entry* e = materialPath.empty() ? entry(path) : variant(path, materialPath);
+    Entry* e = drawnEntry(path, materialPath, drawn);
     if (!e) return;
     ask(*e, drawn);
     Entry& decoded = e->plain ? *e->plain : *e;
     if (decoded.surface || decoded.ticket || decoded.broken || decoded.file.empty()) return;
     decoded.ticketFit = fitOf(decoded);
-    decoded.ticket = loader_.request(decoded.file, decoded.ticketFit);
+    decoded.ticket = loader_.request(decoded.file, decoded.ticketFit, decoded.mirrored);
 }
 
 void SpriteStore::handOverFinished() {
-    for (auto& [path, e] : pictures_) {
-        if (!e || !e->ticket || !loader_.done(*e->ticket)) continue;
-        PictureLoader::Result result = loader_.take(*e->ticket);
-        e->ticket.reset();
-        if (result.surface) hold(*e, result.surface);
-    }
+    for (auto* decoded : {&pictures_, &mirrored_})
+        for (auto& [path, e] : *decoded) {
+            if (!e || !e->ticket || !loader_.done(*e->ticket)) continue;
+            PictureLoader::Result result = loader_.take(*e->ticket);
+            e->ticket.reset();
+            if (result.surface) hold(*e, result.surface, result.opaque);
+        }
 }
 
 SDL_Surface* SpriteStore::pixels(const SpritePicture& picture, bool keep) {
@@ -248,14 +270,14 @@ SDL_Surface* SpriteStore::pixels(const SpritePicture& picture, bool keep) {
         SDL_Surface* copy = plain ? SDL_DuplicateSurface(plain) : nullptr;
         if (!copy) return nullptr;
         applyMaterial(copy, *e.materialOfVariant);
-        hold(e, copy);
+        hold(e, copy, e.plain->opaque);  // a material leaves alpha as it is
         return copy;
     }
     if (e.ticket) {
         PictureLoader::Result result = loader_.take(*e.ticket);
         e.ticket.reset();
         if (result.surface && e.ticketFit == fitOf(e)) {
-            hold(e, result.surface);
+            hold(e, result.surface, result.opaque);
             return result.surface;
         }
         if (result.surface) SDL_FreeSurface(result.surface);
@@ -272,9 +294,9 @@ bool SpriteStore::pixelsAtHand(const SpritePicture& picture) const {
 
 SDL_Surface* SpriteStore::decodeNow(Entry& e) {
     try {
-        SDL_Surface* surface = decodePicture(e.file, fitOf(e));
-        hold(e, surface);
-        return surface;
+        const DrawingPixels decoded = decodeForDrawing(e.file, fitOf(e), e.mirrored);
+        hold(e, decoded.surface, decoded.opaque);
+        return decoded.surface;
     } catch (const PictureError& error) {
         logError(error.what());
         e.broken = true;
@@ -287,8 +309,9 @@ void SpriteStore::texturised(const SpritePicture& picture) {
     if (e.surface && !e.keep && !e.pinned) letGo(e);
 }
 
-void SpriteStore::hold(Entry& e, SDL_Surface* surface) {
+void SpriteStore::hold(Entry& e, SDL_Surface* surface, bool opaque) {
     e.surface = surface;
+    e.opaque = opaque;
     pixelBytes_ += static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h);
     recent_.push_front(&e);
     e.age = recent_.begin();

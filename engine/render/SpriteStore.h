@@ -32,6 +32,10 @@ struct SpritePicture {
     // Counts the times the pixels were made at another size: what was made from older
     // pixels (a texture) is out of date.
     unsigned version = 0;
+    // Every pixel of those held (or last held) is opaque.
+    bool opaque = false;
+    // Its pixels are the file's mirrored left to right: drawn mirrored, it is copied upright.
+    bool mirrored = false;
     // The shape of one frame (frames count from 0; out-of-range frames show the last).
     ui::SpriteShape shape(int frame) const;
 };
@@ -41,6 +45,9 @@ struct SpritePicture {
 struct DrawnBox {
     PixelSize box;
     bool keepAspect = false;
+    // Drawn mirrored left to right: a plain picture is then decoded mirrored (on the
+    // decoding thread when ahead), so that nothing need mirror it frame after frame.
+    bool mirrored = false;
 };
 
 // Pictures by resource path (or filled with the colour a made texture's path names), and
@@ -66,6 +73,8 @@ public:
     // cannot be read.
     const SpritePicture* picture(const std::string& path, const std::string& materialPath);
     // The same, drawn in this box at most.
+    // A picture asked for mirrored comes mirrored (SpritePicture::mirrored) unless it is a
+    // sheet, is sliced, is made in code or has a material.
     const SpritePicture* picture(const std::string& path, const std::string& materialPath, DrawnBox drawn);
     // The picture drawn with a material; the plain picture when the material is empty, and
     // nothing when it cannot be read.
@@ -100,10 +109,12 @@ private:
     SpriteStore() = default;
     Entry* entry(const std::string& path);
     Entry* variant(const std::string& path, const std::string& materialPath);
+    Entry* mirroredEntry(const std::string& path);
+    Entry* drawnEntry(const std::string& path, const std::string& materialPath, DrawnBox drawn);
     std::unique_ptr<Entry> load(const std::string& path);
     void ask(Entry& entry, std::optional<DrawnBox> drawn);
     std::optional<PixelSize> fitOf(const Entry& entry) const;
-    void hold(Entry& entry, SDL_Surface* surface);
+    void hold(Entry& entry, SDL_Surface* surface, bool opaque);
     void letGo(Entry& entry);
     void touch(Entry& entry);
     void evictBeyondBudget(const Entry& keep);
@@ -114,6 +125,7 @@ private:
     std::map<std::string, std::unique_ptr<Entry>> pictures_;  // absent: nullptr
     // By picture, then by material: found without building a key.
     std::map<std::string, std::map<std::string, std::unique_ptr<Entry>>, std::less<>> variants_;
+    std::map<std::string, std::unique_ptr<Entry>> mirrored_;  // cannot be mirrored: nullptr
     std::map<std::string, std::optional<Material>, std::less<>> materials_;  // unreadable: nothing
     std::list<Entry*> recent_;  // entries holding pixels; front: used most recently
     std::size_t pixelBytes_ = 0;

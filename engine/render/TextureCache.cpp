@@ -8,19 +8,6 @@ namespace engine::render {
 
 namespace {
 std::size_t bytesOf(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
-
-// Whether every pixel is opaque; only 32-bit pixels are looked at (the store's always are).
-bool everyPixelOpaque(const SDL_Surface* pixels) {
-    if (pixels->format->BytesPerPixel != 4) return false;
-    const Uint32 alpha = pixels->format->Amask;
-    if (alpha == 0) return true;
-    for (int y = 0; y < pixels->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
-        for (int x = 0; x < pixels->w; ++x)
-            if ((row[x] & alpha) != alpha) return false;
-    }
-    return true;
-}
 } // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t textLineBound, std::size_t pictureBudget)
@@ -54,7 +41,7 @@ SDL_Texture* TextureCache::picture(const SpritePicture& picture) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (everyPixelOpaque(pixels)) opaquePictures_.insert(texture);
+    if (picture.opaque) opaquePictures_.insert(texture);
     const std::size_t bytes = bytesOf(pixels->w, pixels->h);
     store.texturised(picture);
     recentPictures_.push_front(&picture);

@@ -54,7 +54,7 @@ bool TurnedCopies::drawTurned(SDL_Texture* texture, const std::vector<SDL_Vertex
         key.shape.insert(key.shape.end(), {v.position.x, v.position.y, v.tex_coord.x, v.tex_coord.y});
     }
     for (int i : indices) key.shape.push_back(static_cast<float>(i));
-    return drawFromCopy(std::move(key), kFramesBeforeTurnedCopy, place, color, [&] {
+    return drawFromCopy(std::move(key), kFramesBeforeTurnedCopy, false, place, color, [&] {
         SDL_RenderGeometry(renderer_, texture, local.data(), static_cast<int>(local.size()), indices.data(),
                            static_cast<int>(indices.size()));
     });
@@ -66,7 +66,7 @@ bool TurnedCopies::drawMirrored(SDL_Texture* texture, const SDL_Rect& source, co
             {static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.w),
              static_cast<float>(source.h), static_cast<float>(target.w), static_cast<float>(target.h),
              static_cast<float>(flip)}};
-    return drawFromCopy(std::move(key), kFramesBeforeMirroredCopy, target, color, [&] {
+    return drawFromCopy(std::move(key), kFramesBeforeMirroredCopy, true, target, color, [&] {
         const SDL_Rect whole{0, 0, target.w, target.h};
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -75,8 +75,8 @@ bool TurnedCopies::drawMirrored(SDL_Texture* texture, const SDL_Rect& source, co
 }
 
 template <class Draw>
-bool TurnedCopies::drawFromCopy(Key key, std::uint64_t framesBeforeCopy, const SDL_Rect& place, SDL_Color color,
-                                const Draw& drawInto) {
+bool TurnedCopies::drawFromCopy(Key key, std::uint64_t framesBeforeCopy, bool fillsPlace, const SDL_Rect& place,
+                                SDL_Color color, const Draw& drawInto) {
     if (place.w <= 0 || place.h <= 0) return false;
     auto [it, added] = copies_.try_emplace(std::move(key));
     Copy& copy = it->second;
@@ -97,7 +97,7 @@ bool TurnedCopies::drawFromCopy(Key key, std::uint64_t framesBeforeCopy, const S
         // Opaque texels come out the same blended onto the cleared copy, and SDL's software
         // renderer blends several times faster than it copies texels that have alpha (a
         // full-screen picture's copy took a frame's time).
-        const bool opaque = opaque_ && opaque_(it->first.texture);
+        const bool opaque = this->opaque(it->first.texture);
         SDL_SetTextureBlendMode(it->first.texture, opaque ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         drawInto();
         SDL_SetTextureBlendMode(it->first.texture, SDL_BLENDMODE_BLEND);
@@ -106,11 +106,16 @@ bool TurnedCopies::drawFromCopy(Key key, std::uint64_t framesBeforeCopy, const S
         SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
         copy.texture = made;
         copy.bytes = bytes;
+        copy.opaque = opaque && fillsPlace;
         bytes_ += bytes;
     }
     SDL_SetTextureColorMod(copy.texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(copy.texture, color.a);
+    // An opaque copy shown unfaded is copied, not blended: the same pixels, many times faster.
+    const bool copyPlain = copy.opaque && color.a == 255;
+    if (copyPlain) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, copy.texture, nullptr, &place);
+    if (copyPlain) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
     return true;
 }
 

@@ -17,7 +17,8 @@ namespace engine::render {
 // that does not draw it: a turned quad from its second frame (its triangles cost more than
 // making its copy), a mirrored one from its tenth (mirroring directly costs little more than
 // copying upright, and making the copy about a direct draw: a picture of an animation that
-// shows a few frames each is not worth it). The copy holds the
+// shows a few frames each is not worth it; a plain picture mirrored left to right is decoded
+// mirrored and needs no copy at all). The copy holds the
 // texels as the renderer would lay them (colour and alpha modulation are applied when it is
 // copied out), placed at the same whole pixels.
 class TurnedCopies {
@@ -44,6 +45,9 @@ public:
     bool drawMirrored(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, SDL_RendererFlip flip,
                       SDL_Color color);
 
+    // Every texel of the texture is opaque.
+    bool opaque(SDL_Texture* texture) const { return opaque_ && opaque_(texture); }
+
     // The texture is about to be destroyed: its copies go with it.
     void forget(SDL_Texture* texture);
     std::size_t bytes() const { return bytes_; }
@@ -63,10 +67,11 @@ private:
         std::uint64_t firstDrawn = 0;    // of the frames running in which it was drawn
         std::uint64_t lastDrawn = 0;
         std::size_t bytes = 0;
+        bool opaque = false;  // every texel of it: an opaque picture mirrored fills its copy
     };
     template <class Draw>
-    bool drawFromCopy(Key key, std::uint64_t framesBeforeCopy, const SDL_Rect& place, SDL_Color color,
-                      const Draw& drawInto);
+    bool drawFromCopy(Key key, std::uint64_t framesBeforeCopy, bool fillsPlace, const SDL_Rect& place,
+                      SDL_Color color, const Draw& drawInto);
     void drop(std::map<Key, Copy>::iterator it);
 
     SDL_Renderer* renderer_;

@@ -2,8 +2,8 @@
 // box (JPEGs from an eighth of their size up), decoded anew when the box grows, held
 // within a byte budget and let go once a texture holds them; textures within a budget of
 // their own; the next picture of an animation decoded ahead on a thread; pictures that stand
-// still turned or mirrored drawn from copies. Hostile headers are refused before anything
-// is decoded.
+// still turned or mirrored drawn from copies, or decoded mirrored; opaque ones copied
+// without blending. Hostile headers are refused before anything is decoded.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -319,9 +319,9 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesAsDirectly) {
     const Case cases[] = {
         {"turned, inside the screen", {10, 5}, 30, false, false, 1, true},
         {"turned, over the left edge", {-90, 20}, 200, false, false, 1, true},
-        {"mirrored", {0, 0}, 0, true, false, 1, true},
+        {"upside down", {0, 0}, 0, false, true, 1, true},
         {"mirrored both ways, half seen through", {-30, -40}, 0, true, true, 0.5f, true},
-        {"a picture with clear and half-clear texels, mirrored", {0, 0}, 0, true, false, 1, true, "pics/glass", 2},
+        {"a picture with clear and half-clear texels, upside down", {0, 0}, 0, false, true, 1, true, "pics/glass", 2},
         {"the same turned", {10, 5}, 30, false, false, 1, true, "pics/glass", 2},
         {"turning every frame", {0, 0}, 10, false, false, 1, false},
     };
@@ -346,6 +346,91 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesAsDirectly) {
             EXPECT_LE(largestDifference(fromKept, screen()), c.allowed) << "frame " << frame;
         }
         EXPECT_EQ(kept.textures().turnedCopies().bytes() > 0, c.still);
+    }
+}
+
+// A picture drawn mirrored left to right is decoded mirrored and copied upright: it shows
+// what the renderer's own mirroring showed, the same picture drawn at the mirrored place
+// with the whole screen mirrored.
+TEST_F(PictureMemory, APictureDrawnMirroredIsDecodedMirroredAndShowsTheSame) {
+    struct Case {
+        const char* what;
+        const char* picture;
+        engine::Vec2 position;
+        bool flipY, keepAspect;
+        float alpha;
+    };
+    const Case cases[] = {
+        {"opaque, in the middle", "pics/wide", {0, 0}, false, false, 1},
+        {"over the left edge", "pics/wide", {-90, 20}, false, false, 1},
+        {"clear and half-clear texels", "pics/glass", {15, -10}, false, false, 1},
+        {"half seen through, upside down too", "pics/wide", {-30, -40}, true, false, 0.5f},
+        {"its proportions kept in a taller box", "pics/photo", {20, 0}, false, true, 1},
+    };
+    const auto mirroredScreen = [&] {
+        std::vector<Uint8> out = screen();
+        for (int y = 0; y < target_->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(out.data() + y * target_->pitch);
+            std::reverse(row, row + target_->w);
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Uint8> shown[2];
+        for (int flipX = 0; flipX < 2; ++flipX) {
+            SpriteStore::shared().reset();
+            Scene scene;
+            Node& layer = scene.createNode("Layer");
+            layer.addComponent<engine::ui::UILayer>();
+            const engine::Vec2 place{flipX ? c.position.x : -c.position.x, c.position.y};
+            auto& image = *ui_test::imageNode(scene, "picture", layer, place, {120, 90}).getComponent<engine::ui::Image>();
+            image.setSprite(c.picture);
+            image.flipX = flipX, image.flipY = c.flipY;
+            image.preserveAspect = c.keepAspect;
+            image.color.a = c.alpha;
+            engine::render::Renderer renderer(sdl_, target_);
+            for (int frame = 0; frame < 3; ++frame) renderer.draw(scene);
+            shown[flipX] = flipX ? screen() : mirroredScreen();
+            const DrawnBox drawn{{120, 90}, c.keepAspect, flipX == 1};
+            EXPECT_EQ(SpriteStore::shared().picture(c.picture, "", drawn)->mirrored, flipX == 1);
+        }
+        EXPECT_EQ(largestDifference(shown[0], shown[1]), 0);
+    }
+}
+
+// Pictures whose every pixel is opaque are copied, not blended, where nothing fades or
+// scales them; a picture with one clear pixel is blended wherever it is drawn.
+TEST_F(PictureMemory, OnlyOpaquePicturesAreCopiedWithoutBlending) {
+    writeHalves(folder_ / "pics/small.png", 100, 60);
+    writeHalves(folder_ / "pics/small_glass.png", 100, 60, {255, 255, 0});
+    struct Case {
+        const char* picture;
+        float alpha;
+        Rgb expected;  // at the middle stripe's left
+    };
+    const Case cases[] = {
+        {"pics/small", 1, {230, 20, 20}},
+        {"pics/small_glass", 1, {40, 80, 120}},  // the clear stripe shows the background
+        {"pics/small", 0.0f, {40, 80, 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.picture) + " at alpha " + std::to_string(c.alpha));
+        SpriteStore::shared().reset();
+        Scene scene;
+        Node& layer = scene.createNode("Layer");
+        layer.addComponent<engine::ui::UILayer>();
+        auto& image = *ui_test::imageNode(scene, "picture", layer, {0, 0}, {100, 60}).getComponent<engine::ui::Image>();
+        image.setSprite(c.picture);
+        image.color.a = c.alpha;
+        engine::render::Renderer renderer(sdl_, target_);
+        renderer.clearColor = {40 / 255.0f, 80 / 255.0f, 120 / 255.0f, 1};
+        renderer.draw(scene);
+        // ARGB8888 on a little-endian machine: B, G, R, A in memory.
+        const auto* p = static_cast<const Uint8*>(target_->pixels) + 100 * target_->pitch + 55 * 4;
+        EXPECT_EQ(p[2], c.expected.r);
+        EXPECT_EQ(p[1], c.expected.g);
+        EXPECT_EQ(p[0], c.expected.b);
     }
 }
 

@@ -10,9 +10,9 @@ namespace engine::render {
 
 PictureLoader::~PictureLoader() = default;
 
-PictureLoader::Ticket PictureLoader::request(std::filesystem::path file, std::optional<PixelSize> fit) {
+PictureLoader::Ticket PictureLoader::request(std::filesystem::path file, std::optional<PixelSize> fit, bool mirrored) {
     const Ticket ticket = next_++;
-    queue_.push_back({ticket, std::move(file), fit});
+    queue_.push_back({ticket, std::move(file), fit, mirrored});
     wanted_[ticket] = true;
     return ticket;
 }
@@ -24,7 +24,8 @@ PictureLoader::Result PictureLoader::take(Ticket ticket) {
     if (!wanted_.count(ticket) || job == queue_.end()) return {nullptr, "no such decode"};
     Result result;
     try {
-        result.surface = decodePicture(job->file, job->fit);
+        const DrawingPixels pixels = decodeForDrawing(job->file, job->fit, job->mirrored);
+        result.surface = pixels.surface, result.opaque = pixels.opaque;
     } catch (const PictureError& e) {
         result.error = e.what();
     }
