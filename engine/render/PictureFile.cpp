@@ -85,7 +85,7 @@ void checkSize(PixelSize size, const std::filesystem::path& file) {
                            " on a side are read");
 }
 
-SDL_Surface* rgbaSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32); }
+SDL_Surface* pixelSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPictureFormat); }
 
 struct JpegFailure {
     jpeg_error_mgr manager;
@@ -99,7 +99,7 @@ struct JpegFailure {
     std::longjmp(failure->jump, 1);
 }
 
-// Decodes at `eighths` / 8 of the file's size straight into RGBA. Only plain C data lives
+// Decodes at `eighths` / 8 of the file's size straight into the pictures' pixel layout. Only plain C data lives
 // in this frame: the decoder's errors return here by a long jump.
 SDL_Surface* decodeJpegScaled(const Bytes& bytes, unsigned eighths, std::string& error) {
     jpeg_decompress_struct info{};
@@ -118,9 +118,10 @@ SDL_Surface* decodeJpegScaled(const Bytes& bytes, unsigned eighths, std::string&
     jpeg_read_header(&info, TRUE);
     info.scale_num = eighths;
     info.scale_denom = 8;
-    info.out_color_space = JCS_EXT_RGBA;
+    // ARGB8888 is a 32-bit word: B, G, R, A in memory on a little-endian machine.
+    info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     jpeg_start_decompress(&info);
-    surface = rgbaSurface(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    surface = pixelSurface(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
     if (!surface) {
         jpeg_destroy_decompress(&info);
         error = SDL_GetError();
@@ -148,7 +149,7 @@ unsigned eighthsCovering(PixelSize native, PixelSize fit) {
 SDL_Surface* decodeWhole(const std::filesystem::path& file) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (!loaded) throw PictureError(named(file) + "cannot be decoded: " + IMG_GetError());
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, kPictureFormat, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) throw PictureError(named(file) + "cannot be converted: " + SDL_GetError());
     return rgba;
@@ -223,7 +224,7 @@ SDL_Surface* resampled(SDL_Surface* rgba, PixelSize size) {
     SDL_Surface* from = rgba;
     SDL_Surface* halved = nullptr;
     while (from->w >= 2 * size.width && from->h >= 2 * size.height) {
-        SDL_Surface* half = rgbaSurface(from->w / 2, from->h / 2);
+        SDL_Surface* half = pixelSurface(from->w / 2, from->h / 2);
         if (!half || SDL_SoftStretchLinear(from, nullptr, half, nullptr) != 0) {
             if (half) SDL_FreeSurface(half);
             if (halved) SDL_FreeSurface(halved);
@@ -232,7 +233,7 @@ SDL_Surface* resampled(SDL_Surface* rgba, PixelSize size) {
         if (halved) SDL_FreeSurface(halved);
         from = halved = half;
     }
-    SDL_Surface* out = rgbaSurface(size.width, size.height);
+    SDL_Surface* out = pixelSurface(size.width, size.height);
     if (out && SDL_SoftStretchLinear(from, nullptr, out, nullptr) != 0) {
         SDL_FreeSurface(out);
         out = nullptr;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <SDL2/SDL_pixels.h>
+
 struct SDL_Surface;
 
 namespace engine::render {
@@ -11,6 +13,10 @@ namespace engine::render {
 // Pixels of a side beyond which a picture file is refused before anything is decoded: a
 // broken or hostile header cannot make the game allocate gigabytes.
 constexpr int kMaxPictureSide = 8192;
+
+// The layout of decoded pixels: the software renderer's own, so that its textures are
+// copied and blended without converting each pixel.
+constexpr SDL_PixelFormatEnum kPictureFormat = SDL_PIXELFORMAT_ARGB8888;
 
 struct PixelSize {
     int width = 0, height = 0;
@@ -27,7 +33,7 @@ public:
 // Throws PictureError when the file cannot be read or its header is cut short.
 std::optional<PixelSize> pictureFileSize(const std::filesystem::path& file);
 
-// The picture in the file as RGBA pixels (8 bits each), at most `fit` in each direction:
+// The picture in the file as kPictureFormat pixels (8 bits a channel, alpha included), at most `fit` in each direction:
 // scaled down to exactly that size where the file is larger, never scaled up. A JPEG is
 // decoded at the nearest eighth of its size at or above `fit` and only that is resampled,
 // so a picture shown at half its size costs about a quarter of its full decode. Without
@@ -50,7 +56,7 @@ bool everyPixelOpaque(const SDL_Surface* pixels);
 // Mirrors the rows of 32-bit pixels in place, left to right.
 void mirrorLeftRight(SDL_Surface* pixels);
 
-// The RGBA surface resampled to width x height (bilinear, halving first where it shrinks
+// The kPictureFormat surface resampled to width x height (bilinear, halving first where it shrinks
 // by more than half, so that no pixel of the picture is skipped); null on failure.
 SDL_Surface* resampled(SDL_Surface* rgba, PixelSize size);
 

@@ -109,7 +109,7 @@ std::unique_ptr<SpriteStore::Entry> SpriteStore::load(const std::string& path) {
 }
 
 SDL_Surface* SpriteStore::filled(const world::MadeTexture& made) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, made.width, made.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, made.width, made.height, 32, kPictureFormat);
     if (!surface) {
         logError(std::string("a made texture cannot be created: ") + SDL_GetError());
         return nullptr;
@@ -362,11 +362,13 @@ Color recoloured(Color c, const Material& material) {
 void applyMaterial(SDL_Surface* surface, const Material& material) {
     SDL_LockSurface(surface);
     for (int y = 0; y < surface->h; ++y) {
-        auto* px = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < surface->w; ++x, px += 4) {
-            // RGBA32 is R, G, B, A in memory on every platform.
-            const Color out = recoloured({px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1}, material);
-            px[0] = toByte(out.r), px[1] = toByte(out.g), px[2] = toByte(out.b);
+        auto* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            // kPictureFormat: alpha, red, green and blue from the word's top byte down.
+            const Uint32 p = px[x];
+            const auto channel = [p](int shift) { return static_cast<float>(p >> shift & 0xff) / 255.0f; };
+            const Color out = recoloured({channel(16), channel(8), channel(0), 1}, material);
+            px[x] = (p & 0xff000000u) | Uint32{toByte(out.r)} << 16 | Uint32{toByte(out.g)} << 8 | toByte(out.b);
         }
     }
     SDL_UnlockSurface(surface);

@@ -20,7 +20,7 @@ struct MadeTexture;
 namespace engine::render {
 
 // A picture as the store knows it: the size its file has, what its sidecar says, and its
-// pixels (RGBA, 8 bits each) while they are held. Shapes and sizes are measured in the
+// pixels (kPictureFormat) while they are held. Shapes and sizes are measured in the
 // file's pixels whatever size the pixels were decoded at, so a picture decoded smaller
 // draws the same.
 struct SpritePicture {
@@ -135,7 +135,7 @@ private:
 
 // A colour as a material draws it; alpha is kept.
 Color recoloured(Color color, const Material& material);
-// Applies a material's effect to RGBA pixels in place.
+// Applies a material's effect to kPictureFormat pixels in place.
 void applyMaterial(SDL_Surface* surface, const Material& material);
 
 } // namespace engine::render

@@ -44,8 +44,10 @@ void Main::setGameLangauge(const std::string& aLanguage) {
     if (deviceTimezone.empty()) deviceTimezone = localZoneOfTimeLibrary();
     platform().settings->setString("gamelanguage", aLanguage);
     storyDictionary = loadStoryResource("text/" + aLanguage + "_3_0_0");
-    storyDictionaryConfig = loadStoryResource("text/arabic_3_0_0");
-    storyDictionaryConfigLabels = loadLabelResource();
+    // The steps' configuration and the labels are the same in every language: a switch
+    // of language reads them once, not again (they took half of its frame).
+    if (storyDictionaryConfig.empty()) storyDictionaryConfig = loadStoryResource("text/arabic_3_0_0");
+    if (storyDictionaryConfigLabels.empty()) storyDictionaryConfigLabels = loadLabelResource();
     setFontState();
     platform().settings->save();
 }

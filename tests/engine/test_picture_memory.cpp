@@ -85,8 +85,10 @@ int largestDifference(const std::vector<Uint8>& a, const std::vector<Uint8>& b) 
     return largest;
 }
 Rgb pixel(SDL_Surface* s, int x, int y) {
-    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2]};
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4), s->format,
+               &r, &g, &b);
+    return {r, g, b};
 }
 
 class PictureMemory : public testing::Test {
