@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "server/SqlStore.h"
 
@@ -15,9 +16,23 @@ constexpr std::size_t kRowsPerStatement = 1000;
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
+// libpq waits for a connection for ever unless told otherwise: a database host that takes
+// the connection and never answers would hold the server's start without a word.
+constexpr const char* kDefaultConnectSeconds = "10";
+
+PGconn* connect(const std::string& conninfo) {
+    // Keywords later in the list win, so an address or PGCONNECT_TIMEOUT that names its
+    // own wait keeps it.
+    const char* noWait = std::getenv("PGCONNECT_TIMEOUT");
+    const char* keywords[] = {"connect_timeout", "dbname", nullptr};
+    const char* values[] = {kDefaultConnectSeconds, conninfo.c_str(), nullptr};
+    const int first = noWait && *noWait ? 1 : 0;
+    return PQconnectdbParams(keywords + first, values + first, 1);
+}
+
 class PostgresStore final : public SqlStore {
 public:
-    explicit PostgresStore(std::string conninfo) : conninfo_(std::move(conninfo)), connection_(PQconnectdb(conninfo_.c_str())) {
+    explicit PostgresStore(std::string conninfo) : conninfo_(std::move(conninfo)), connection_(connect(conninfo_)) {
         if (PQstatus(connection_) != CONNECTION_OK) {
             const std::string why = PQerrorMessage(connection_);
             PQfinish(connection_);
@@ -43,9 +58,13 @@ public:
     std::unique_ptr<ReportStore> openAnother() const override { return std::make_unique<PostgresStore>(conninfo_); }
 
 protected:
-    void execute(const std::string& sql) override { checked(PQexec(connection_, sql.c_str())); }
+    void execute(const std::string& sql) override {
+        reconnectIfLost();
+        checked(PQexec(connection_, sql.c_str()));
+    }
 
     Rows query(const std::string& sql) override {
+        reconnectIfLost();
         const Result result = checked(PQexec(connection_, sql.c_str()));
         Rows rows(static_cast<std::size_t>(PQntuples(result.get())));
         for (int r = 0; r < PQntuples(result.get()); ++r)
@@ -55,6 +74,17 @@ protected:
     }
 
 private:
+    // A database restarted or a connection cut fails the statement that meets it and leaves
+    // the connection dead: the next statement connects again, so that one failure is all
+    // the server sees of a restart (the reports of that batch are tried again alone).
+    void reconnectIfLost() {
+        if (PQstatus(connection_) == CONNECTION_OK) return;
+        PQreset(connection_);
+        if (PQstatus(connection_) != CONNECTION_OK)
+            throw StorageError(std::string("postgresql: cannot connect again: ") + PQerrorMessage(connection_));
+        checked(PQexec(connection_, "SET client_min_messages = warning"));
+    }
+
     Result checked(PGresult* raw) {
         Result result(raw, PQclear);
         const ExecStatusType status = PQresultStatus(raw);

@@ -38,7 +38,8 @@ constexpr const char* kHelp = R"(talune-server: the web endpoint of Talune.
 
 Options:
   --database ADDRESS   postgresql://... for a shared PostgreSQL database (the password
-                       in PGPASSWORD or ~/.pgpass), or an SQLite file; by default
+                       in PGPASSWORD or ~/.pgpass; 10 s to connect unless the address
+                       or PGCONNECT_TIMEOUT says otherwise), or an SQLite file; by default
                        DIR/reports.sqlite, or the TALUNE_DATABASE environment variable
   --threads N          event loop threads (default 2)
   --grace-seconds N    how long a stop waits for the requests under way (default 10)
@@ -164,12 +165,6 @@ int serve(const Options& options) {
     endpointOptions.port = static_cast<std::uint16_t>(portNumber);
     endpointOptions.threads = options.threads;
 
-    // Signals are taken by sigwait below, never by a handler on a request thread.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     raiseDescriptorLimit();
 
@@ -177,8 +172,19 @@ int serve(const Options& options) {
     const DeviceKey key = DeviceKey::load(*options.dataDir);
     const std::string database = databaseOf(options);
     Metrics metrics;
+    // Opened while SIGINT and SIGTERM still end the program: a database that is slow to
+    // answer must not make the start deaf to them.
     auto reader = openStore(database);
-    ReportWriter writer(reader->openAnother(), metrics);
+    auto writerStore = reader->openAnother();
+
+    // From here signals are taken by sigwait below, never by a handler on a request thread:
+    // blocked before the first thread starts, so that every thread inherits the mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    ReportWriter writer(std::move(writerStore), metrics);
     std::optional<std::filesystem::path> rulesPath;
     if (options.rules) rulesPath = *options.rules;
     RulesSource rules(rulesPath, metrics);

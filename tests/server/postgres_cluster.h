@@ -27,10 +27,10 @@ public:
         if (geteuid() == 0) run("chown nobody " + quoted(root_));
         run(asOwner_ + quoted(kPostgresBin / "initdb") + " -D " + quoted(root_ / "data") +
             " -A trust -U talune --no-sync -E UTF8 --locale=C.UTF-8 > " + quoted(root_ / "initdb.log") + " 2>&1");
-        run(asOwner_ + quoted(kPostgresBin / "pg_ctl") + " -D " + quoted(root_ / "data") + " -w -l " +
-            quoted(root_ / "server.log") + " -o " + quoted("-k " + root_.string() + " -c listen_addresses= -c fsync=off") +
-            " start > /dev/null");
+        control("start");
     }
+    // As an operator's restart does: every connection to it is cut.
+    void restart() const { control("-m fast restart"); }
     ~PostgresCluster() {
         std::system((asOwner_ + quoted(kPostgresBin / "pg_ctl") + " -D " + quoted(root_ / "data") +
                      " -m immediate stop > /dev/null 2>&1").c_str());
@@ -45,6 +45,11 @@ public:
 
 private:
     static std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+    void control(const std::string& action) const {
+        run(asOwner_ + quoted(kPostgresBin / "pg_ctl") + " -D " + quoted(root_ / "data") + " -w -l " +
+            quoted(root_ / "server.log") + " -o " + quoted("-k " + root_.string() + " -c listen_addresses= -c fsync=off") +
+            " " + action + " > /dev/null");
+    }
     void run(const std::string& command) const {
         if (std::system(command.c_str()) != 0)
             throw std::runtime_error("PostgreSQL did not start: " + command + " (logs in " + root_.string() + ")");

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -176,6 +185,62 @@ TEST(ServerProgram, ACommandLineItCannotServeSaysWhatToChange) {
         EXPECT_EQ(WEXITSTATUS(status), c.exitCode);
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "reports.sqlite"));
+}
+
+// The server's program with its output to `log`; its process id.
+pid_t launchServer(const std::vector<std::string>& arguments, const std::filesystem::path& log) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!std::freopen(log.c_str(), "w", stderr) || !std::freopen("/dev/null", "w", stdout)) _exit(126);
+        std::vector<char*> argv{const_cast<char*>(TALUNE_SERVER_BINARY)};
+        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(TALUNE_SERVER_BINARY, argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Its wait status once it ended; nothing if it still runs at the deadline (it is killed then).
+std::optional<int> endOf(pid_t pid, std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return std::nullopt;
+}
+
+TEST(ServerProgram, ADatabaseThatNeverAnswersHoldsTheStartNeitherForEverNorAgainstAStop) {
+    // A host that takes the connection and never says a word.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    ::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &size);
+    engine::ScratchFolder folder;
+    const std::vector<std::string> arguments{"--listen", "127.0.0.1:0", "--data-dir", folder.path().string(), "--database",
+                                             "postgresql://talune@127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/postgres"};
+
+    const pid_t stopped = launchServer(arguments, folder / "stopped.log");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(stopped, SIGTERM);
+    const auto stop = endOf(stopped, std::chrono::seconds(3));
+    ASSERT_TRUE(stop.has_value()) << "SIGTERM did not end a start waiting for its database";
+    EXPECT_TRUE(WIFSIGNALED(*stop) && WTERMSIG(*stop) == SIGTERM);
+
+    const auto alone = endOf(launchServer(arguments, folder / "alone.log"), std::chrono::seconds(20));
+    ::close(silent);
+    ASSERT_TRUE(alone.has_value()) << "the start waited for ever";
+    EXPECT_EQ(WEXITSTATUS(*alone), 1);
+    const std::string log = readFile(folder / "alone.log");
+    EXPECT_NE(log.find("postgresql: cannot connect"), std::string::npos) << log;
 }
 
 } // namespace

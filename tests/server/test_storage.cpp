@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 
 #include <memory>
 #include <ostream>
@@ -131,6 +132,21 @@ TEST_P(PostgresStorage, ABatchIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(store->summary(kToday).reports, 1);
     store->record({reportOf("d", kToday, "GERMAN", "3.0.0", 1)});  // the connection is usable again
     EXPECT_EQ(store->summary(kToday).reports, 2);
+}
+
+TEST_P(PostgresStorage, ARestartOfTheDatabaseLosesNoReport) {
+    Metrics metrics;
+    ReportWriter writer(open(), metrics);
+    const auto submit = [&writer](const std::string& device) {
+        std::promise<bool> stored;
+        writer.submit(reportOf(device, kToday, "GERMAN", "3.0.0", 1), [&stored](bool ok) { stored.set_value(ok); });
+        return stored.get_future().get();
+    };
+    EXPECT_TRUE(submit("before"));
+    cluster_->restart();
+    EXPECT_TRUE(submit("after")) << "the connection the restart cut was never made again";
+    EXPECT_TRUE(submit("later"));
+    EXPECT_EQ(open()->summary(kToday).reports, 3);
 }
 
 std::string backendName(const ::testing::TestParamInfo<Backend>& backend) {
