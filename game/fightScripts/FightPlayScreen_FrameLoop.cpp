@@ -1,4 +1,6 @@
 // The fight's frame step: the arrow keys, the attack's clock and growth, the fading hits.
+#include <algorithm>
+
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
@@ -38,8 +40,11 @@ void FightPlayScreen_Script::moveEnemyByKeys() {
     if (in.keyHeld(engine::Key::Up)) at = at + engine::Vec3{0, -kKeyStep, 1};
     if (in.keyHeld(engine::Key::Down)) at = at + engine::Vec3{0, kKeyStep, 1};
     if (in.keyHeld(engine::Key::Right)) {
+        // Never below nothing: a hit leaves a picture of the enemy's size, and a won story
+        // fight hands that picture on to the story.
         const float shrink = kKeyShrinkFactor * screenRatio;
-        aEnemyObject->size = aEnemyObject->size - engine::Vec2{shrink, shrink};
+        aEnemyObject->size = engine::Vec2{std::max(0.0f, aEnemyObject->size.x - shrink),
+                                          std::max(0.0f, aEnemyObject->size.y - shrink)};
         at = at + engine::Vec3{-kKeyStep, 0, 1};
     }
     if (in.keyHeld(engine::Key::Left)) at = at + engine::Vec3{kKeyStep, 0, 1};

@@ -144,6 +144,14 @@ TEST(FightTiming, ArrowKeysNudgeTheEnemy) {
     EXPECT_EQ(fight.aEnemyObject->localPosition, (engine::Vec3{-30, 70, 6}));
     // Each held frame shrinks it by 1.5 x 16 while the attack grows it by 16.
     EXPECT_NEAR(fight.aEnemyObject->size.x, sizeBefore.x + 4 * 16 - 3 * 24, 1e-3);
+
+    // Held on, the shrink takes it down to nothing and no further (the attack then grows
+    // it by 16 again): a hit leaves a picture of its size, which must not be turned inside out.
+    fight.aEnemyObject->size = {40, 40};
+    engine::input().keyPress(engine::Key::Right);
+    world.runFrames(10);
+    engine::input().keyRelease(engine::Key::Right);
+    EXPECT_EQ(fight.aEnemyObject->size, (engine::Vec2{16, 16}));
 }
 
 } // namespace
