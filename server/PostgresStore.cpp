@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "server/SqlStore.h"
@@ -57,6 +58,16 @@ public:
 
     std::unique_ptr<ReportStore> openAnother() const override { return std::make_unique<PostgresStore>(conninfo_); }
 
+    // A health check that meets a connection the database cut asks once more on a new one:
+    // the database answers, so the server is healthy.
+    void check() override {
+        try {
+            SqlStore::check();
+        } catch (const StorageError&) {
+            SqlStore::check();
+        }
+    }
+
 protected:
     void execute(const std::string& sql) override {
         reconnectIfLost();
@@ -79,6 +90,12 @@ private:
     // the server sees of a restart (the reports of that batch are tried again alone).
     void reconnectIfLost() {
         if (PQstatus(connection_) == CONNECTION_OK) return;
+        // At most one try a second: a database host that is gone takes the whole connect
+        // wait to refuse, and the reports of a failed batch, each tried alone, must not
+        // each wait that long.
+        const auto now = std::chrono::steady_clock::now();
+        if (now < nextConnectTry_) throw StorageError("postgresql: the connection is lost; connecting again shortly");
+        nextConnectTry_ = now + std::chrono::seconds(1);
         PQreset(connection_);
         if (PQstatus(connection_) != CONNECTION_OK)
             throw StorageError(std::string("postgresql: cannot connect again: ") + PQerrorMessage(connection_));
@@ -126,6 +143,7 @@ private:
 
     std::string conninfo_;
     PGconn* connection_;
+    std::chrono::steady_clock::time_point nextConnectTry_;
 };
 
 } // namespace

@@ -147,6 +147,10 @@ TEST_P(PostgresStorage, ARestartOfTheDatabaseLosesNoReport) {
     EXPECT_TRUE(submit("after")) << "the connection the restart cut was never made again";
     EXPECT_TRUE(submit("later"));
     EXPECT_EQ(open()->summary(kToday).reports, 3);
+
+    const auto health = open();
+    cluster_->restart();
+    EXPECT_NO_THROW(health->check()) << "a health check said the restarted database was down";
 }
 
 std::string backendName(const ::testing::TestParamInfo<Backend>& backend) {
