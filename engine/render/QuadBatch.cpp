@@ -93,17 +93,18 @@ void QuadBatch::copyUpright(SDL_Texture* texture, Vec2 textureSize, const Rect& 
     const SDL_Rect src{left, top, static_cast<int>(std::lround(source.right() * sx)) - left,
                        static_cast<int>(std::lround((source.centre.y + source.size.y / 2) * sy)) - top};
     const int flip = (toLayer.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (toLayer.d < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (flip && copies) {
-        const SDL_Rect place{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                             static_cast<int>(dst.h)};
-        if (copies->drawMirrored(texture, src, place, static_cast<SDL_RendererFlip>(flip), c)) return;
-    }
+    const SDL_Rect place{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                         static_cast<int>(dst.h)};
+    if (flip && copies && copies->drawMirrored(texture, src, place, static_cast<SDL_RendererFlip>(flip), c)) return;
+    const bool scaled = src.w != place.w || src.h != place.h;
+    const bool pastScreen = place.x < 0 || place.y < 0 || static_cast<float>(place.x + place.w) > screen_.x ||
+                            static_cast<float>(place.y + place.h) > screen_.y;
+    if (!flip && scaled && pastScreen && copies && copies->drawScaledPastScreen(texture, src, place, c)) return;
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     // Opaque texels copied one for one, unfaded, come out the same copied as blended, and
     // SDL's software renderer copies rows many times faster than it blends pixels.
-    const bool copyPlain = !flip && c.a == 255 && src.w == static_cast<int>(dst.w) &&
-                           src.h == static_cast<int>(dst.h) && copies && copies->opaque(texture);
+    const bool copyPlain = !flip && !scaled && c.a == 255 && copies && copies->opaque(texture);
     if (copyPlain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     if (copyPlain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

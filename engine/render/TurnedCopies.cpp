@@ -74,6 +74,21 @@ bool TurnedCopies::drawMirrored(SDL_Texture* texture, const SDL_Rect& source, co
     });
 }
 
+bool TurnedCopies::drawScaledPastScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                                        SDL_Color color) {
+    Key key{texture,
+            {static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.w),
+             static_cast<float>(source.h), static_cast<float>(target.w), static_cast<float>(target.h), -1}};
+    return drawFromCopy(std::move(key), kFramesBeforeScaledCopy, true, target, color, [&] {
+        // Scaled texel for texel, as the renderer scales such a rect before blending it.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect whole{0, 0, target.w, target.h};
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderCopy(renderer_, texture, &source, &whole);
+    });
+}
+
 template <class Draw>
 bool TurnedCopies::drawFromCopy(Key key, std::uint64_t framesBeforeCopy, bool fillsPlace, const SDL_Rect& place,
                                 SDL_Color color, const Draw& drawInto) {

@@ -34,6 +34,7 @@ public:
 
     static constexpr std::uint64_t kFramesBeforeTurnedCopy = 2;
     static constexpr std::uint64_t kFramesBeforeMirroredCopy = 10;
+    static constexpr std::uint64_t kFramesBeforeScaledCopy = 1;
 
     void beginFrame();
 
@@ -47,6 +48,12 @@ public:
 
     // Every texel of the texture is opaque.
     bool opaque(SDL_Texture* texture) const { return opaque_ && opaque_(texture); }
+
+    // The texture's `source` scaled into `target`, which reaches past the screen, the same
+    // way. Such a rect the software renderer scales anew every frame into a picture of its
+    // own, then blends that picture: the copy is that picture, kept. A quad still for one
+    // frame gets it (one that grows every frame never does).
+    bool drawScaledPastScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, SDL_Color color);
 
     // The texture is about to be destroyed: its copies go with it.
     void forget(SDL_Texture* texture);

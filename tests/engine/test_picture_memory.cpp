@@ -96,6 +96,7 @@ protected:
     void SetUp() override {
         writeHalves(folder_ / "pics/wide.png", 400, 200);
         writeHalves(folder_ / "pics/glass.png", 400, 200, {255, 128, 0});
+        writeHalves(folder_ / "pics/tiny.png", 60, 30, {255, 128, 0});
         writeHalves(folder_ / "pics/photo.jpg", 800, 400);
         for (int i = 1; i <= 5; ++i) writeHalves(folder_ / ("pics/frame" + std::to_string(i) + ".jpg"), 320, 160);
         std::ofstream(folder_ / "pics/huge.png", std::ios::binary) << pngHeader(40000, 40000);
@@ -304,7 +305,8 @@ TEST_F(PictureMemory, TexturesThatKeptAFrameWaitingOutstayThoseDecodedAhead) {
 // A picture turned or mirrored that stands still is drawn from a copy once it has stood
 // still a while; every frame shows what drawing it directly shows, over the screen's edge
 // too: exactly for an opaque picture, whose copy is made by a faster path than one with
-// clear texels. One that turns every frame is never copied.
+// clear texels. One that turns every frame is never copied. A picture scaled (decoded
+// larger for a larger box) that reaches past the screen is copied too, exactly.
 TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesAsDirectly) {
     struct Case {
         const char* what;
@@ -317,6 +319,8 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesAsDirectly) {
         // SDL's software renderer copies texels that have alpha with their alpha rounded
         // once more: such a copy may differ by as much in a channel.
         int allowed = 0;
+        engine::Vec2 decodedFor{};  // a larger box the picture is decoded for
+        bool copied = true;
     };
     const Case cases[] = {
         {"turned, inside the screen", {10, 5}, 30, false, false, 1, true},
@@ -326,12 +330,19 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesAsDirectly) {
         {"a picture with clear and half-clear texels, upside down", {0, 0}, 0, false, true, 1, true, "pics/glass", 2},
         {"the same turned", {10, 5}, 30, false, false, 1, true, "pics/glass", 2},
         {"turning every frame", {0, 0}, 10, false, false, 1, false},
+        {"scaled down, over the left edge", {-60, 10}, 0, false, false, 1, true, "pics/wide", 0, {400, 200}},
+        {"the same with clear texels, half seen through", {-60, 10}, 0, false, false, 0.5f, true, "pics/glass", 0,
+         {400, 200}},
+        {"scaled up (a smaller file), over the bottom edge", {5, -80}, 0, false, false, 1, true, "pics/tiny"},
+        {"scaled down, inside the screen", {0, 0}, 0, false, false, 1, true, "pics/wide", 0, {400, 200}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SpriteStore::shared().reset();
         Scene scene;
         Node& layer = scene.createNode("Layer");
-        layer.addComponent<engine::ui::UILayer>();
+        auto& ui = layer.addComponent<engine::ui::UILayer>();
+        if (c.decodedFor.x > 0) ui.expectPicture({c.picture, c.decodedFor, false});
         Node& node = ui_test::imageNode(scene, "wide", layer, c.position, {120, 60});
         auto& image = *node.getComponent<engine::ui::Image>();
         image.setSprite(c.picture);
@@ -347,7 +358,7 @@ TEST_F(PictureMemory, StillTurnedOrMirroredPicturesDrawFromCopiesAsDirectly) {
             fresh.draw(scene);
             EXPECT_LE(largestDifference(fromKept, screen()), c.allowed) << "frame " << frame;
         }
-        EXPECT_EQ(kept.textures().turnedCopies().bytes() > 0, c.still);
+        EXPECT_EQ(kept.textures().turnedCopies().bytes() > 0, c.still && c.copied);
     }
 }
 
