@@ -9,7 +9,7 @@ const char* const kUsage =
     "\n"
     "Opens the game in a window unless --headless is given.\n"
     "\n"
-    "  --headless            no window and no sound device; fixed 1/60 s frames\n"
+    "  --headless            no window, no sound device, no browser; fixed 1/60 s frames\n"
     "  --frames N            run at least N frames, then stop\n"
     "  --script FILE         play timed input: wait N, click NAME, hold NAME N, tap X Y,\n"
     "                        key NAME, type TEXT, shake, dump, screenshot FILE\n"

@@ -30,6 +30,7 @@ void installDesktop(const CommandLine& cl) {
     options.dataDir = dataDirOf(cl);
     if (!cl.resourcesDir.empty()) options.resourcesRoot = cl.resourcesDir;
     options.buildConfig = engine::BuildConfig::parse(kBuildSettingsText, "app/build_settings.ini", cl.settingOverrides);
+    options.opensLinks = !cl.run.headless;
     const engine::DesktopServicesOptions services{options.dataDir, options.buildConfig.getString("remote_config")};
     engine::setPlatform(engine::makeDesktopPlatform(std::move(options)));
     engine::setServices(engine::makeDesktopServices(services, *engine::platform().http));

@@ -12,7 +12,8 @@ std::unique_ptr<Platform> makeDesktopPlatform(DesktopPlatformOptions options) {
     p->settings = std::make_unique<SettingsStore>(options.dataDir / settingsFileName, settings);
     p->resources = std::make_unique<Resources>(options.resourcesRoot);
     const auto network = p->buildConfig->find("network");
-    p->device = std::make_unique<DesktopDevice>(network ? parseNetworkMode(*network) : NetworkMode::Auto);
+    p->device = std::make_unique<DesktopDevice>(network ? parseNetworkMode(*network) : NetworkMode::Auto,
+                                                options.opensLinks);
     p->http = std::make_unique<HttpClient>(options.http);
     return p;
 }

@@ -147,6 +147,10 @@ bool DesktopDevice::openUrl(std::string_view url) {
         logError("link refused (only http and https links open): " + std::string(url));
         return false;
     }
+    if (!opensLinks_) {
+        logDebug("a run without a window opens no link: " + std::string(url));
+        return false;
+    }
     // SDL starts xdg-open with the link as its own argument; no shell ever parses it.
     if (SDL_OpenURL(std::string(url).c_str()) != 0) {
         logError(std::string("link could not be opened: ") + SDL_GetError());

@@ -65,7 +65,10 @@ NetworkMode parseNetworkMode(std::string_view text);
 
 class DesktopDevice : public Device {
 public:
-    explicit DesktopDevice(NetworkMode network = NetworkMode::Auto) : network_(network) {}
+    // `opensLinks` false: a run without a window (tests, demos) opens no browser; a link
+    // is logged instead.
+    explicit DesktopDevice(NetworkMode network = NetworkMode::Auto, bool opensLinks = true)
+        : network_(network), opensLinks_(opensLinks) {}
 
     std::string deviceId() const override;
     std::string osDescription() const override;
@@ -78,6 +81,7 @@ public:
 
 private:
     NetworkMode network_;
+    bool opensLinks_;
 };
 
 } // namespace engine

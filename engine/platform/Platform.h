@@ -38,6 +38,7 @@ struct DesktopPlatformOptions {
     std::filesystem::path resourcesRoot = packagedResourcesRoot();
     BuildConfig buildConfig;
     HttpOptions http;
+    bool opensLinks = true;  // false without a window: no browser is started
 };
 
 std::unique_ptr<Platform> makeDesktopPlatform(DesktopPlatformOptions options);

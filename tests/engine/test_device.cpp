@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/platform/Device.h"
 #include "engine/testing/Fakes.h"
@@ -104,6 +106,20 @@ TEST(Device, DesktopAnswersFromTheRunningSystem) {
     setenv("LANG", "C", 1);
     setenv("LC_ALL", "de_DE.UTF-8", 1);
     EXPECT_EQ(device.preferredLanguage(), "German") << "LC_ALL answers when LANG names no language";
+}
+
+// A run without a window (a test, a scripted demo) starts no browser: the link is logged
+// and reported as not opened. Links that are not web links are refused either way.
+TEST(Device, ADesktopWithoutAWindowOpensNoLinkAndSaysSo) {
+    std::vector<std::string> logged;
+    engine::setLogListener([&](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    DesktopDevice headless(engine::NetworkMode::Offline, /*opensLinks=*/false);
+    EXPECT_FALSE(headless.openUrl("https://talune.example/?s=1"));
+    EXPECT_FALSE(headless.openUrl("file:///etc/passwd"));
+    engine::resetLog();
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("opens no link: https://talune.example/?s=1"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[1].find("link refused"), std::string::npos) << logged[1];
 }
 
 TEST(Device, TheFakeThrowsWithoutATimeZoneLikeASystemThatCannotTell) {
