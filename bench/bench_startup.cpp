@@ -1,6 +1,7 @@
 // Start-up to the first drawn frame of the start screen, a language switch from the
 // language menu (new tables, the start screen built again and drawn), and the start
-// screen's frames through two rounds of its background cycle, measured headless into a
+// screen's frames through two rounds of its background cycle, alone and under the slot
+// view, measured headless into a
 // 540 x 960 software renderer with the packaged resources and a silent sound device.
 #include <benchmark/benchmark.h>
 
@@ -72,14 +73,16 @@ BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// One frame of the start screen a run after another, its step and its drawing: two rounds
-// of the 41 background pictures, each shown 8 frames, the next decoded ahead.
-void BM_StartScreenFrame(benchmark::State& state) {
+// Frames of the start screen a run after another, each its step and its drawing, after
+// `ready` has brought the screen to what is measured.
+template <class Ready>
+void timeStartScreenFrames(benchmark::State& state, const Ready& ready) {
     HeadlessGame& h = headless();
     engine::render::Renderer renderer(h.renderer(), h.surface());
     engine::Scene scene;
     buildGameScene();
     runUntilStartScreenDrawn(scene, renderer);
+    ready(scene, renderer);
     FrameTimes times;
     for (auto _ : state) {
         times.time([&] {
@@ -89,31 +92,25 @@ void BM_StartScreenFrame(benchmark::State& state) {
     }
     times.report(state);
 }
+
+// Two rounds of the 41 background pictures, each shown 8 frames, the next decoded ahead.
+void BM_StartScreenFrame(benchmark::State& state) {
+    timeStartScreenFrames(state, [](engine::Scene&, engine::render::Renderer&) {});
+}
 BENCHMARK(BM_StartScreenFrame)->Iterations(2 * 41 * 8)->Unit(benchmark::kMillisecond);
 
-// The same frames with the slot view open over the start screen: its darkened backdrop,
-// the four rows and their pictures, over the background still cycling beneath.
+// The same with the slot view open over the start screen: its darkened backdrop, the four
+// rows and their pictures, over the background still cycling beneath.
 void BM_SlotViewFrame(benchmark::State& state) {
-    HeadlessGame& h = headless();
-    engine::render::Renderer renderer(h.renderer(), h.surface());
-    engine::Scene scene;
-    buildGameScene();
-    runUntilStartScreenDrawn(scene, renderer);
-    engine::input().keyPress(engine::Key::Return);
-    engine::runFrame(scene, engine::input());
-    engine::input().keyRelease(engine::Key::Return);
-    for (int settle = 0; settle < 3; ++settle) {
+    timeStartScreenFrames(state, [&](engine::Scene& scene, engine::render::Renderer& renderer) {
+        engine::input().keyPress(engine::Key::Return);
         engine::runFrame(scene, engine::input());
-        renderer.draw(scene);
-    }
-    if (!scene.find("SelectSlotView")) state.SkipWithError("the slot view did not open");
-    FrameTimes times;
-    for (auto _ : state) {
-        times.time([&] {
+        engine::input().keyRelease(engine::Key::Return);
+        for (int settle = 0; settle < 3; ++settle) {
             engine::runFrame(scene, engine::input());
             renderer.draw(scene);
-        });
-    }
-    times.report(state);
+        }
+        if (!scene.find("SelectSlotView")) state.SkipWithError("the slot view did not open");
+    });
 }
 BENCHMARK(BM_SlotViewFrame)->Iterations(2 * 41 * 8)->Unit(benchmark::kMillisecond);
