@@ -28,11 +28,8 @@ namespace {
 
 constexpr const char* kText = "text/plain; charset=utf-8";
 
-void* startRequest(void*, const char* uri, MHD_Connection* connection) {
-    auto* request = new Endpoint::Request{};
-    request->uri = uri ? uri : "";
-    request->connection = connection;
-    return request;
+void* startRequest(void* self, const char* uri, MHD_Connection* connection) {
+    return static_cast<Endpoint*>(self)->started(uri, connection);
 }
 
 MHD_Result handle(void* self, MHD_Connection* connection, const char*, const char* method, const char*, const char*,
@@ -131,6 +128,16 @@ std::uint64_t Endpoint::drain(std::chrono::milliseconds grace) {
     return unstored;
 }
 
+Endpoint::Request* Endpoint::started(const char* uri, MHD_Connection* connection) {
+    auto* request = new Request{};
+    request->uri = uri ? uri : "";
+    request->connection = connection;
+    // Counted here, where finished() will count it off: the library also ends requests it
+    // refuses itself (headers too large, a broken request line), which never reach answer().
+    open_.fetch_add(1);
+    return request;
+}
+
 void Endpoint::finished(Request* request) {
     if (!request) return;
     metrics_.observeLatency(std::chrono::duration<double>(std::chrono::steady_clock::now() - request->started).count());
@@ -160,7 +167,6 @@ bool Endpoint::answer(MHD_Connection* connection, Request& request, const char* 
     }
     if (request.answered) return true;
     request.answered = true;
-    open_.fetch_add(1);
     const std::string_view uri = request.uri;
     const std::size_t question = uri.find('?');
     const std::string_view path = uri.substr(0, question);

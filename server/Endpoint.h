@@ -53,6 +53,7 @@ public:
 
     struct Request;
     // What the library's callbacks call; each request's state lives in its Request.
+    Request* started(const char* uri, MHD_Connection* connection);
     bool answer(MHD_Connection* connection, Request& request, const char* method);
     void finished(Request* request);
 

@@ -18,7 +18,9 @@ struct HttpReply {
     std::string body;
 };
 
-inline HttpReply httpRequest(std::uint16_t port, const std::string& target, const std::string& method = "GET") {
+// `headers`: more header lines, each ending in "\r\n".
+inline HttpReply httpRequest(std::uint16_t port, const std::string& target, const std::string& method = "GET",
+                             const std::string& headers = "") {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -28,7 +30,8 @@ inline HttpReply httpRequest(std::uint16_t port, const std::string& target, cons
         ::close(fd);
         throw std::runtime_error("no server on port " + std::to_string(port));
     }
-    const std::string request = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+    const std::string request =
+        method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "Connection: close\r\n\r\n";
     for (std::size_t sent = 0; sent < request.size();) {
         const ssize_t n = ::send(fd, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
         if (n <= 0) break;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -96,6 +97,23 @@ TEST_F(EndpointTest, ServesTheRemoteConfigurationHealthAndMetrics) {
 
     EXPECT_EQ(httpRequest(endpoint.port(), "/talune_data_3_0_0.php?x", "POST").status, 405);
     EXPECT_EQ(httpRequest(endpoint.port(), "/../etc/passwd").status, 404);
+}
+
+TEST_F(EndpointTest, RequestsTheLibraryRefusesItselfLeaveAStopNothingToWaitFor) {
+    const struct {
+        const char* what;
+        std::string headers;
+        int status;
+    } refused[] = {
+        {"headers over the memory limit", "X-Padding: " + std::string(20'000, 'a') + "\r\n", 431},
+        {"a header line without a colon", "no colon here\r\n", 400},
+    };
+    for (const auto& r : refused) EXPECT_EQ(httpRequest(endpoint.port(), "/health", "GET", r.headers).status, r.status) << r.what;
+    EXPECT_EQ(httpRequest(endpoint.port(), queryTarget({"ios", "d", "UTC", 1, "3.0.0", "x", "english", "NO", "English"})).status, 200);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(endpoint.drain(std::chrono::seconds(5)), 0u) << "requests counted as cut off that never were";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "the stop waited for requests long answered";
 }
 
 TEST(DeviceKeys, AreMadeOnceKeptPrivateAndGiveStableDistinctHashes) {
