@@ -19,7 +19,14 @@ void buildGameScene() {
         services.adverts = std::make_unique<engine::HouseAdverts>(
             talune::houseAdvertUnits(*engine::platform().buildConfig), talune::houseAdvertLook(font));
     if (!services.reviewPrompt)
-        services.reviewPrompt = std::make_unique<engine::RatingDialog>(engine::RatingDialogLook{.fontPath = font});
+        services.reviewPrompt = std::make_unique<engine::RatingDialog>([] {
+            // In the language the player reads when it opens, in that language's font.
+            engine::RatingDialogLook look;
+            look.fontPath = "fonts/" + Main::getLangLabel(Main::aFontType);
+            look.question = Main::getLangLabel("Do you like it here?");
+            look.notNow = Main::getLangLabel("Not now");
+            return look;
+        });
 
     engine::Node& camera = engine::Node::create("Main Camera");
     camera.tag = "MainCamera";

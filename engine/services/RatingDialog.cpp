@@ -30,7 +30,11 @@ void drawStar(Node& star) {
 }
 } // namespace
 
-RatingDialog::RatingDialog(RatingDialogLook look, MainThreadQueue& queue) : look_(std::move(look)), queue_(queue) {}
+RatingDialog::RatingDialog(RatingDialogLook look, MainThreadQueue& queue)
+    : RatingDialog([look = std::move(look)] { return look; }, queue) {}
+
+RatingDialog::RatingDialog(std::function<RatingDialogLook()> lookWhenOpened, MainThreadQueue& queue)
+    : lookWhenOpened_(std::move(lookWhenOpened)), queue_(queue) {}
 
 AsyncPtr<ReviewRequestResult> RatingDialog::requestReviewFlow() {
     ReviewRequestResult result;
@@ -55,6 +59,7 @@ AsyncPtr<ReviewLaunchResult> RatingDialog::launchReviewFlow(const ReviewInfo& in
 }
 
 void RatingDialog::build(const AsyncPtr<ReviewLaunchResult>& launch) {
+    look_ = lookWhenOpened_();
     Node& root = overlay::createOverlay("RatingDialog", look_.sortOrder, {0, 0, 0, 0.6f});
     const float side = std::min(root.size.x, root.size.y);
     const float w = side * 0.8f, h = side * 0.55f;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/MainThreadQueue.h"
@@ -21,6 +22,9 @@ struct RatingDialogLook {
 class RatingDialog : public ReviewPrompt {
 public:
     explicit RatingDialog(RatingDialogLook look = {}, MainThreadQueue& queue = mainThread());
+    // The look asked for each time the dialog opens: the player's language, and with it the
+    // texts and their font, may have changed since it was made.
+    explicit RatingDialog(std::function<RatingDialogLook()> lookWhenOpened, MainThreadQueue& queue = mainThread());
 
     AsyncPtr<ReviewRequestResult> requestReviewFlow() override;
     AsyncPtr<ReviewLaunchResult> launchReviewFlow(const ReviewInfo& info) override;
@@ -34,7 +38,8 @@ private:
     void close(int stars, const AsyncPtr<ReviewLaunchResult>& launch);
     void light(int stars);
 
-    RatingDialogLook look_;
+    std::function<RatingDialogLook()> lookWhenOpened_;
+    RatingDialogLook look_;  // of the dialog showing, or the last shown
     MainThreadQueue& queue_;
     int requests_ = 0;
     int lastRating_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/services/HouseAdverts.h"
 #include "engine/services/RatingDialog.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "test_ui_support.h"
 
@@ -97,6 +98,28 @@ TEST(RatingDialog, AStarOrNotNowEndsTheLaunch) {
         EXPECT_EQ(dialog.lastRating(), rating);
         EXPECT_FALSE(dialog.showing());
         EXPECT_EQ(s.gameClicks, 0);
+    }
+}
+
+TEST(RatingDialog, TakesItsLookWhenItOpens) {
+    GameScreen s;
+    std::string language = "english";
+    engine::RatingDialog dialog([&] {
+        engine::RatingDialogLook look;
+        look.fontPath = "fonts/" + language;
+        look.question = "question in " + language, look.notNow = "not now in " + language;
+        return look;
+    });
+    language = "french";  // chosen after the dialog was made
+    auto request = dialog.requestReviewFlow();
+    s.frames(1);
+    auto launch = dialog.launchReviewFlow(request->value().info);
+    for (const auto& [node, text] : {std::pair<std::string, std::string>{"RatingQuestionText", "question in french"},
+                                     {"NotNowText", "not now in french"}}) {
+        const Node* label = s.scene.find(node);
+        ASSERT_NE(label, nullptr) << node;
+        EXPECT_EQ(label->getComponent<engine::ui::Text>()->text, text);
+        EXPECT_EQ(label->getComponent<engine::ui::Text>()->fontPath, "fonts/french");
     }
 }
 
