@@ -75,6 +75,9 @@ public:
     // Sends an event once per device: its int key of the same name marks it as sent, even
     // while the analytics gate drops it.
     static void sendOneTimeEvent(const std::string& eventName);
+    // The same under a marker of another name: of events that stand for one moment (the
+    // first fight's win or loss), the first sent is the only one.
+    static void sendOneTimeEvent(const std::string& eventName, const std::string& markerKey);
     // Makes the language current and stores it, loads its three tables and sets the font.
     // A missing table or a key given twice throws ContentTableError for the caller to
     // handle; "gamelanguage" is already written by then.

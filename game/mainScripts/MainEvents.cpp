@@ -24,10 +24,12 @@ void Main::AnalyticsEventSet(std::string_view aValue) {
     }
 }
 
-void Main::sendOneTimeEvent(const std::string& eventName) {
+void Main::sendOneTimeEvent(const std::string& eventName) { sendOneTimeEvent(eventName, eventName); }
+
+void Main::sendOneTimeEvent(const std::string& eventName, const std::string& markerKey) {
     engine::SettingsStore& settings = *platform().settings;
-    if (settings.getInt(eventName) == 1) return;
-    settings.setInt(eventName, 1);
+    if (settings.getInt(markerKey) == 1) return;
+    settings.setInt(markerKey, 1);
     // Saved before the event goes out: a marker left in memory is lost with the run, and
     // the next start would send the event again.
     settings.save();

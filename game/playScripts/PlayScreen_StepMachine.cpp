@@ -39,15 +39,6 @@ void setMusicVolume(float volume) {
     if (auto* music = Main::mainAudioBackgroundSource.get()) music->setVolume(volume);
 }
 
-// A one-time report: the marker is stored before the event goes out.
-void reportOnce(const std::string& event) {
-    engine::SettingsStore& settings = settingsStore();
-    if (settings.getInt(event) == 1) return;
-    settings.setInt(event, 1);
-    settings.save();
-    Main::AnalyticsEventSet(event);
-}
-
 // Runs `body`; a failure is reported under the guard's event and logged. False on failure.
 template <class Body>
 bool guarded(const char* event, const Body& body) {
@@ -170,8 +161,8 @@ void PlayScreen_Script::takeOptionPress() {
 
 void PlayScreen_Script::reportMilestone() {
     if (!isMilestoneStep(storyStep)) return;
-    reportOnce("step_" + std::to_string(storyStep));
-    if (storyStep >= 1) reportOnce("lang_" + settingsStore().getString("gamelanguage"));
+    Main::sendOneTimeEvent("step_" + std::to_string(storyStep));
+    if (storyStep >= 1) Main::sendOneTimeEvent("lang_" + settingsStore().getString("gamelanguage"));
 }
 
 std::string PlayScreen_Script::cell(const ContentMap& table, const std::string& column) const {
