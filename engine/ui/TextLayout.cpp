@@ -1,6 +1,8 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 #include "engine/text/Utf8.h"
 
@@ -116,14 +118,17 @@ public:
 
     // Pieces arrive in reading order.
     void add(const Piece& piece) {
+        const float alone = widthOf(piece.text);
         if (!current_.empty()) {
             current_.push_back(piece);
-            if (fits(compose(current_))) return;
+            const float joined = currentWidth_ + (piece.spaceBefore ? widthOf(" ") : 0) + alone;
+            if (fitsJoined(joined)) return;
             current_.pop_back();
             finishLine();
         }
-        if (fits(piece.text)) {
+        if (alone <= maxWidth_) {
             current_.push_back(piece);
+            currentWidth_ = alone;
             return;
         }
         std::vector<std::string> chunks = chunksOf(piece.text);
@@ -131,6 +136,7 @@ public:
         if (rtl_) std::reverse(chunks.begin(), chunks.end());
         for (std::size_t i = 0; i + 1 < chunks.size(); ++i) lines_.push_back(chunks[i]);
         current_.push_back({chunks.back(), false});
+        currentWidth_ = widthOf(chunks.back());
     }
 
     std::vector<std::string> finish() {
@@ -140,6 +146,29 @@ public:
 
 private:
     bool fits(const std::string& text) { return metrics_.width(font_, text) <= maxWidth_; }
+
+    float widthOf(const std::string& text) {
+        const auto [it, added] = widths_.try_emplace(text, 0.0f);
+        if (added) it->second = metrics_.width(font_, text);
+        return it->second;
+    }
+
+    // Whether the line with its newest piece fits, given the widths of its pieces added up.
+    // A line is measured whole (shaping and kerning across its pieces) only where that sum
+    // comes near the line's width: a line grown word by word was otherwise measured anew at
+    // every word, each time shaped from its start. Widths are whole pixels, so each join may
+    // put the sum a pixel off the whole.
+    bool fitsJoined(float summed) {
+        const float near = std::max(4.0f, maxWidth_ * 0.03f) + static_cast<float>(current_.size());
+        bool fitting = summed <= maxWidth_;
+        if (std::abs(summed - maxWidth_) <= near) {
+            const float measured = metrics_.width(font_, compose(current_));
+            fitting = measured <= maxWidth_;
+            summed = measured;
+        }
+        if (fitting) currentWidth_ = summed;
+        return fitting;
+    }
 
     // The line as drawn: in visual order, which for right-to-left text is the reverse of
     // the reading order.
@@ -185,6 +214,8 @@ private:
     FontMetrics& metrics_;
     const FontKey& font_;
     std::vector<Piece> current_;
+    float currentWidth_ = 0;  // of the current line: measured, or its pieces' widths added up
+    std::unordered_map<std::string, float> widths_;
     std::vector<std::string> lines_;
 };
 

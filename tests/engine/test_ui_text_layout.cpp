@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,40 @@ TEST(WordWrap, BreaksBetweenWordsAndInsideWordsTooWideForALine) {
         {"e\xcc\x81" "e\xcc\x81" "e\xcc\x81", 10, {"e\xcc\x81" "e\xcc\x81", "e\xcc\x81"}},
     };
     for (const Case& c : cases) EXPECT_EQ(wrap(c.text, c.width), c.expected) << c.text << " in " << c.width;
+}
+
+// Ten units a character, and a join of two words across a space `kern` wider or narrower
+// than its parts: what shaping and kerning do to a line measured whole.
+struct KernedMetrics : engine::ui::FontMetrics {
+    float kern = 0;
+    float width(const FontKey&, std::string_view utf8) override {
+        const auto spaces = static_cast<float>(std::count(utf8.begin(), utf8.end(), ' '));
+        const bool joins = utf8.size() > 1 && utf8.front() != ' ' && utf8.back() != ' ';
+        return 10 * static_cast<float>(utf8.size()) + (joins ? kern * spaces : 0);
+    }
+    float lineHeight(const FontKey&) override { return 10; }
+    float lineAdvance(const FontKey&) override { return 10; }
+};
+
+// A line is decided by its width measured whole where the widths of its words come near
+// the line's: a join narrower than its parts lets the next word on, a wider one sends it on.
+TEST(WordWrap, ALineNearItsWidthIsMeasuredWhole) {
+    struct Case {
+        float kern, width;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {-5, 86, {"aaaa aaaa", "bb"}},   // the words add up to 90, the line measures 85
+        {-5, 84, {"aaaa", "aaaa bb"}},   // 85 does not fit 84
+        {5, 91, {"aaaa", "aaaa bb"}},    // they add up to 90, the line measures 95
+        {5, 96, {"aaaa aaaa", "bb"}},
+    };
+    for (const Case& c : cases) {
+        KernedMetrics metrics;
+        metrics.kern = c.kern;
+        EXPECT_EQ(engine::ui::wrapParagraph("aaaa aaaa bb", c.width, metrics, {"fonts/any", 10, {}}), c.expected)
+            << "kern " << c.kern << " in " << c.width;
+    }
 }
 
 TEST(WordWrap, ArabicDisplayFormLinesReadFromTheTopDown) {
