@@ -21,13 +21,8 @@ constexpr float kReloadingAlpha = 0.3f;
 constexpr int kLastAttackDelay = 200;
 constexpr double kCardMapReturnSeconds = 2;
 constexpr double kStartScreenClickDelaySeconds = 1;
-// The music of the screens outside the story, as the home button leaves it: the fight's
-// quieter music must not follow the player out of the fight.
-constexpr float kScreenMusicVolume = 0.5f;
-
-void restoreScreenMusic() {
-    if (auto* music = Main::mainAudioBackgroundSource.get()) music->setVolume(kScreenMusicVolume);
-}
+// The fight's quieter music must not follow the player out of the fight.
+void restoreScreenMusic() { Main::setMusicVolume(Main::kScreenMusicVolume); }
 
 } // namespace
 

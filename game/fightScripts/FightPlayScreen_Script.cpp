@@ -61,7 +61,7 @@ void FightPlayScreen_Script::FirstStart() {
     aEnemySound->setClip(aEnemySoundFile);
     aEnemySound->loop = true;
 
-    if (auto* music = Main::mainAudioBackgroundSource.get()) music->setVolume(kFightMusicVolume);
+    Main::setMusicVolume(kFightMusicVolume);
 }
 
 // A second start builds every element anew; the old ones go at once, so that an enemy or

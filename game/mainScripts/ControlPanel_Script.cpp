@@ -200,7 +200,7 @@ void ControlPanel_Script::goHome() {
         return;
     }
     CameraScript::actionPlayScreenOn = false;
-    if (auto* music = Main::mainAudioBackgroundSource.get()) music->setVolume(0.5f);
+    Main::setMusicVolume(Main::kScreenMusicVolume);
     engine::logDebug("GO FROM :: " + owner.name + " >> TO >> " + goToView);
     owner.destroy();
     if (goToView == "CardPlayScreen") openCardMap();

@@ -125,6 +125,10 @@ void Main::startMusic() {
     music.play();
 }
 
+void Main::setMusicVolume(float volume) {
+    if (auto* music = mainAudioBackgroundSource.get()) music->setVolume(volume);
+}
+
 void Main::loadMp3SecondPart1() { addChannel(node(), "raw/sad1", 0, Sound::Music); }
 
 void Main::loadMp3SecondPart() {

@@ -43,6 +43,11 @@ public:
     static engine::Ref<engine::Node> ActionPlayScreen_Object;
 
     static engine::Ref<engine::AudioSource> mainAudioBackgroundSource;
+    // The music's volume wherever nothing quietens it (a fight plays it lower, a muted
+    // story step not at all).
+    static constexpr float kScreenMusicVolume = 0.5f;
+    // Sets the background music's volume, when there is music.
+    static void setMusicVolume(float volume);
     static engine::Ref<engine::AudioSource> audioMainOneShot;
 
     static std::string isNew;

@@ -35,10 +35,6 @@ constexpr const char* kStepMachineGuard = "error_catch_202401174438";
 
 TaluneObject& marker(engine::Node& button) { return *button.getComponent<TaluneObject>(); }
 
-void setMusicVolume(float volume) {
-    if (auto* music = Main::mainAudioBackgroundSource.get()) music->setVolume(volume);
-}
-
 // Runs `body`; a failure is reported under the guard's event and logged. False on failure.
 template <class Body>
 bool guarded(const char* event, const Body& body) {
@@ -204,7 +200,7 @@ bool PlayScreen_Script::advertRule(const std::string& payment) {
     // Advert pause: the step waits behind a "Continue" that re-enters it, now shown normally.
     shake_action = "0";
     nextAfterAds = false;
-    setMusicVolume(0);
+    Main::setMusicVolume(0);
     audioSourceAction->stop();
     stopReadingAloud();
     mainImage->setActive(false);
@@ -281,7 +277,7 @@ void PlayScreen_Script::showStep(const StepColumns& step) {
     aLabelBasic = step.load.empty() ? step.label : withEntryPutIn(step.label, step.load);
     // The text keeps the size of the whole step while it is typed out.
     mainLabel_text->bestFitText = FixArabic(aLabelBasic, true);
-    setMusicVolume(step.mute == "0" ? 0.5f : 0);
+    Main::setMusicVolume(step.mute == "0" ? Main::kScreenMusicVolume : 0);
     readStepAloud(step.load.empty() ? step.label : withEntrySpoken(step.label, step.load),
                   {step.action1 != "0" ? option1Text : "", step.action2 != "0" ? option2Text : ""});
 }
