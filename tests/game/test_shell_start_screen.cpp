@@ -212,14 +212,15 @@ INSTANTIATE_TEST_SUITE_P(Choices, StartScreenAfterAFight, ::testing::Values(
     ChoiceAfterAFight{"Return", [](ShellScene& s) { s.key(engine::Key::Return); },
                       [](ShellScene& s) { return s.has("SelectSlotView_StartScreen"); }}));
 
-struct InputWhileWaiting {
+// What a player does, named for the test's report.
+struct PlayerAction {
     const char* name;
     std::function<void(ShellScene&)> act;
 };
 
-void PrintTo(const InputWhileWaiting& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlayerAction& c, std::ostream* os) { *os << c.name; }
 
-class StartScreenStoryOpening : public ::testing::TestWithParam<InputWhileWaiting> {};
+class StartScreenStoryOpening : public ::testing::TestWithParam<PlayerAction> {};
 
 // An impatient press during the waiting animation must neither lift the animation nor
 // turn the story's delayed opening into another screen.
@@ -241,10 +242,10 @@ TEST_P(StartScreenStoryOpening, IgnoresChoicesMadeUnderTheWaitingAnimation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, StartScreenStoryOpening, ::testing::Values(
-    InputWhileWaiting{"Return", [](ShellScene& s) { s.key(engine::Key::Return); }},
-    InputWhileWaiting{"keypad Enter", [](ShellScene& s) { s.key(engine::Key::KeypadEnter); }},
-    InputWhileWaiting{"story button posted", [](ShellScene& s) { Main::ButtonClicked = "button1"; s.frames(); }},
-    InputWhileWaiting{"cards button posted", [](ShellScene& s) { Main::ButtonClicked = "button2"; s.frames(); }}));
+    PlayerAction{"Return", [](ShellScene& s) { s.key(engine::Key::Return); }},
+    PlayerAction{"keypad Enter", [](ShellScene& s) { s.key(engine::Key::KeypadEnter); }},
+    PlayerAction{"story button posted", [](ShellScene& s) { Main::ButtonClicked = "button1"; s.frames(); }},
+    PlayerAction{"cards button posted", [](ShellScene& s) { Main::ButtonClicked = "button2"; s.frames(); }}));
 
 int slotViewsOn(engine::Node& screen) {
     return static_cast<int>(std::count_if(screen.children().begin(), screen.children().end(), [](const auto& child) {
@@ -252,14 +253,7 @@ int slotViewsOn(engine::Node& screen) {
     }));
 }
 
-struct SlotViewTrigger {
-    const char* name;
-    std::function<void(ShellScene&)> act;
-};
-
-void PrintTo(const SlotViewTrigger& c, std::ostream* os) { *os << c.name; }
-
-class StartScreenSlotView : public ::testing::TestWithParam<SlotViewTrigger> {};
+class StartScreenSlotView : public ::testing::TestWithParam<PlayerAction> {};
 
 TEST_P(StartScreenSlotView, OpensOverTheStartScreen) {
     ShellScene s("english", 540, 960, TALUNE_DEFAULT_RESOURCES);
@@ -272,9 +266,9 @@ TEST_P(StartScreenSlotView, OpensOverTheStartScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Triggers, StartScreenSlotView, ::testing::Values(
-    SlotViewTrigger{"story button", [](ShellScene& s) { s.click("button1"); }},
-    SlotViewTrigger{"Return", [](ShellScene& s) { s.key(engine::Key::Return); }},
-    SlotViewTrigger{"keypad Enter", [](ShellScene& s) { s.key(engine::Key::KeypadEnter); }}));
+    PlayerAction{"story button", [](ShellScene& s) { s.click("button1"); }},
+    PlayerAction{"Return", [](ShellScene& s) { s.key(engine::Key::Return); }},
+    PlayerAction{"keypad Enter", [](ShellScene& s) { s.key(engine::Key::KeypadEnter); }}));
 
 TEST(StartScreenSlotView, EachStoryChoiceOpensAViewOfItsOwn) {
     ShellScene s("english", 540, 960, TALUNE_DEFAULT_RESOURCES);
