@@ -5,6 +5,18 @@
 
 namespace engine::render {
 
+namespace {
+// A scaled copy's kind among the keys, where a mirrored one has its flip (1 to 3).
+constexpr float kScaledKind = -1;
+} // namespace
+
+TurnedCopies::Key TurnedCopies::rectKey(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
+                                        float kind) {
+    return {texture,
+            {static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.w),
+             static_cast<float>(source.h), static_cast<float>(target.w), static_cast<float>(target.h), kind}};
+}
+
 TurnedCopies::~TurnedCopies() {
     for (auto& [key, copy] : copies_)
         if (copy.texture) SDL_DestroyTexture(copy.texture);
@@ -62,11 +74,7 @@ bool TurnedCopies::drawTurned(SDL_Texture* texture, const std::vector<SDL_Vertex
 
 bool TurnedCopies::drawMirrored(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
                                 SDL_RendererFlip flip, SDL_Color color) {
-    Key key{texture,
-            {static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.w),
-             static_cast<float>(source.h), static_cast<float>(target.w), static_cast<float>(target.h),
-             static_cast<float>(flip)}};
-    return drawFromCopy(std::move(key), kFramesBeforeMirroredCopy, true, target, color, [&] {
+    return drawFromCopy(rectKey(texture, source, target, static_cast<float>(flip)), kFramesBeforeMirroredCopy, true, target, color, [&] {
         const SDL_Rect whole{0, 0, target.w, target.h};
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -76,10 +84,7 @@ bool TurnedCopies::drawMirrored(SDL_Texture* texture, const SDL_Rect& source, co
 
 bool TurnedCopies::drawScaledPastScreen(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target,
                                         SDL_Color color) {
-    Key key{texture,
-            {static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.w),
-             static_cast<float>(source.h), static_cast<float>(target.w), static_cast<float>(target.h), -1}};
-    return drawFromCopy(std::move(key), kFramesBeforeScaledCopy, true, target, color, [&] {
+    return drawFromCopy(rectKey(texture, source, target, kScaledKind), kFramesBeforeScaledCopy, true, target, color, [&] {
         // Scaled texel for texel, as the renderer scales such a rect before blending it.
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         const SDL_Rect whole{0, 0, target.w, target.h};

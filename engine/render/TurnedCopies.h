@@ -76,6 +76,9 @@ private:
         std::size_t bytes = 0;
         bool opaque = false;  // every texel of it: an opaque picture mirrored fills its copy
     };
+    // The key of a rect of the texture drawn into one of `target`'s size: of a mirroring's
+    // flip, or of a scaling.
+    static Key rectKey(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& target, float kind);
     template <class Draw>
     bool drawFromCopy(Key key, std::uint64_t framesBeforeCopy, bool fillsPlace, const SDL_Rect& place,
                       SDL_Color color, const Draw& drawInto);
